@@ -1,0 +1,57 @@
+#include "platform/typeface.h"
+
+namespace kavendor {
+namespace {
+
+Sdl<TTF_Font> open_font(const std::filesystem::path& file) {
+  Sdl<TTF_Font> font = own(TTF_OpenFont(file.c_str(), 16), "open " + file.string());
+  TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+  return font;
+}
+
+}  // namespace
+
+Typeface::Typeface(SDL_Renderer* renderer, const std::filesystem::path& folder)
+    : renderer_(renderer),
+      fonts_{open_font(folder / "Vazirmatn-Medium.ttf"), open_font(folder / "Vazirmatn-Bold.ttf")} {}
+
+TTF_Font* Typeface::font(Weight weight, int size) {
+  const auto index = static_cast<std::size_t>(weight);
+  if (font_sizes_[index] != size) TTF_SetFontSize(fonts_[index].get(), size);
+  font_sizes_[index] = size;
+  return fonts_[index].get();
+}
+
+Typeface::Glyph& Typeface::glyph(char32_t code, Weight weight, int size) {
+  return glyphs_.get({code, size, weight}, [&] {
+    TTF_Font* const sized = font(weight, size);
+    Glyph made{.estimate = sizeof(Uint32) * size * size};
+    int left = 0;
+    int top = 0;
+    TTF_GlyphMetrics32(sized, code, &left, nullptr, nullptr, &top, &made.advance);
+    made.origin = {std::min(left, 0), -std::max(top, TTF_FontAscent(sized))};
+    return made;
+  });
+}
+
+int Typeface::width(std::u32string_view line, Weight weight, int size) {
+  int total = 0;
+  for (const char32_t code : line) total += glyph(code, weight, size).advance;
+  return total;
+}
+
+void Typeface::draw(std::u32string_view line, Weight weight, int size, SDL_Point baseline, Color color) {
+  for (const char32_t code : line) {
+    Glyph& next = glyph(code, weight, size);
+    if (!next.sprite) {
+      // A character without width has no surface.
+      Sdl<SDL_Surface> surface(TTF_RenderGlyph32_Blended(font(weight, size), code, {255, 255, 255, 255}));
+      next.sprite = surface ? Sprite(renderer_, *as_argb(std::move(surface))) : Sprite();
+      ++rasterised_;
+    }
+    next.sprite->draw(renderer_, baseline.x + next.origin.x, baseline.y + next.origin.y, color);
+    baseline.x += next.advance;
+  }
+}
+
+}  // namespace kavendor
