@@ -38,6 +38,7 @@ class Leaderboard {
             " INSERT INTO players (name, account_id, score, profile)"
             " SELECT 'player' || n, '1234567890', (?1 - n) * ?2, hex(zeroblob(100)) FROM numbers",
             kPlayers, step_);
+    database_.rank_of("player1");  // Loads the players, as a server does at its start.
   }
 
   // Sends the ten requests of one rebuild of the screen, one after another, and counts the wrong answers.
@@ -81,7 +82,6 @@ void report(benchmark::State& state, int errors) {
   if (errors > 0) state.SkipWithError("requests failed or were answered wrongly");
 }
 
-// The last player's rank is the dearest to count.
 void refresh_of_last_player(benchmark::State& state) {
   Leaderboard leaderboard(state.range(0) != 0);
   int errors = 0;

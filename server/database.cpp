@@ -68,6 +68,7 @@ std::int64_t stored(RewardKind kind) { return static_cast<std::int64_t>(kind); }
 
 Database::Database(const std::filesystem::path& file) try : sql_(file) {
   prepare_file(sql_);
+  load_ranking_if_stale();
 } catch (const std::runtime_error& error) {
   throw std::runtime_error(fmt::format("cannot use the database {}: {}", file.string(), error.what()));
 }
@@ -78,20 +79,29 @@ RegisterResult Database::register_player(const PlayerDetails& player) {
   }
   const std::scoped_lock lock(mutex_);
   Transaction transaction(sql_, Durability::on_disk);
+  const bool is_new = !place_of(player.name);
   const bool registered = sql_.run(
       "INSERT INTO players (name, account_id, profile) VALUES (?1, ?2, ?3)"
       " ON CONFLICT (name) DO UPDATE SET profile = ?3 WHERE account_id = ?2 AND account_id <> ''",
       player.name, player.account_id, player.profile);
+  const auto place = place_of(player.name);
   transaction.commit();
+  if (is_new && place) ranking_.add(*place);
   return registered ? RegisterResult::registered : RegisterResult::name_taken;
 }
 
 bool Database::set_score(const PlayerDetails& player, double score) {
   const std::scoped_lock lock(mutex_);
   Transaction transaction(sql_, Durability::relaxed);  // The game sends it again every five seconds.
+  const auto before = place_of(player.name);
+  if (!before) return false;
   const bool taken = sql_.run("UPDATE players SET score = ?, profile = ? WHERE name = ? AND account_id IN ('', ?)",
                               score, player.profile, player.name, player.account_id);
   transaction.commit();
+  if (taken) {
+    ranking_.remove(*before);
+    ranking_.add({score, before->player});
+  }
   return taken;
 }
 
@@ -105,18 +115,15 @@ std::vector<PlayerScore> Database::top_scores(std::int64_t count) {
 
 std::optional<std::int64_t> Database::rank_of(std::string_view name) {
   const std::scoped_lock lock(mutex_);
-  // Two counts rather than one with OR: each is then a plain walk along the index.
-  return find_integer(sql_,
-                      "SELECT 1 + (SELECT count(*) FROM players WHERE score > me.score)"
-                      " + (SELECT count(*) FROM players WHERE score = me.score AND id < me.id)"
-                      " FROM players AS me WHERE name = ?",
-                      name);
+  load_ranking_if_stale();
+  const auto place = place_of(name);
+  return place ? std::optional(ranking_.rank(*place)) : std::nullopt;
 }
 
 std::optional<double> Database::score_of(std::string_view name) {
   const std::scoped_lock lock(mutex_);
-  sql::Statement row = sql_.query("SELECT score FROM players WHERE name = ?", name);
-  return row.step() ? std::optional(row.real(0)) : std::nullopt;
+  const auto place = place_of(name);
+  return place ? std::optional(place->score) : std::nullopt;
 }
 
 GrantResult Database::grant(std::string_view name, RewardKind kind, std::int64_t amount) {
@@ -180,6 +187,21 @@ std::optional<std::string> Database::load_save(std::string_view account_id) {
   const std::scoped_lock lock(mutex_);
   sql::Statement row = sql_.query("SELECT save FROM accounts WHERE id = ? AND save IS NOT NULL", account_id);
   return row.step() ? std::optional(row.bytes(0)) : std::nullopt;
+}
+
+std::optional<Place> Database::place_of(std::string_view name) {
+  sql::Statement row = sql_.query("SELECT score, id FROM players WHERE name = ?", name);
+  return row.step() ? std::optional(Place{row.real(0), row.integer(1)}) : std::nullopt;
+}
+
+// SQLite's data version moves only when someone else has written to the file.
+void Database::load_ranking_if_stale() {
+  const auto version = find_integer(sql_, "PRAGMA data_version");
+  if (version == ranking_version_) return;
+  ranking_.clear();
+  sql::Statement rows = sql_.query("SELECT score, id FROM players ORDER BY score DESC, id");
+  while (rows.step()) ranking_.add({rows.real(0), rows.integer(1)});
+  ranking_version_ = version;
 }
 
 }  // namespace kavendor

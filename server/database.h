@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "server/ranking.h"
 #include "server/sql.h"
 
 namespace kavendor {
@@ -73,8 +74,13 @@ class Database {
   std::optional<std::string> load_save(std::string_view account_id);
 
  private:
+  std::optional<Place> place_of(std::string_view name);
+  void load_ranking_if_stale();
+
   std::mutex mutex_;
   sql::Connection sql_;
+  Ranking ranking_;
+  std::optional<std::int64_t> ranking_version_;
 };
 
 }  // namespace kavendor

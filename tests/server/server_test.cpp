@@ -112,6 +112,22 @@ TEST_F(Serving, RanksScoresOfAnySizeAndTiesByRegistration) {
   EXPECT_EQ(game.top(), top + "]");
 }
 
+TEST_F(Serving, RanksStayTrueThroughRefusalsAndOtherWriters) {
+  game.enrol("sara", "1111111111");
+  game.enrol("reza");
+  game.enrol("sara", "1111111111");
+  game.set_score("sara", "-9", "2222222222");
+  EXPECT_EQ(game.rank("reza"), "2");
+
+  Database other(folder / "server.db");
+  other.register_player({.name = "mina"});
+  other.set_score({.name = "mina"}, 5);
+  game.set_score("mina", "6");
+  other.set_score({.name = "reza"}, 7);
+  EXPECT_EQ(game.rank("mina"), "2");
+  EXPECT_EQ(game.rank("sara"), "3");
+}
+
 TEST_F(Serving, OffersEachRewardOnItsOwnPageUntilItIsAcknowledged) {
   game.enrol("sara");
   game.enrol("reza");
