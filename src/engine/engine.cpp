@@ -74,11 +74,7 @@ std::vector<Object*> Engine::objects() const {
   return all;
 }
 
-Object* Engine::object_at(Point point) const {
-  const std::vector<Object*> shown = top_layer().back_to_front();
-  const auto found = std::find_if(shown.rbegin(), shown.rend(), [&](Object* object) { return object->covers(point); });
-  return found == shown.rend() ? nullptr : *found;
-}
+Object* Engine::object_at(Point point) const { return top_layer().object_at(point); }
 
 void Engine::deliver_events() {
   const std::vector<Object*> listeners = objects();

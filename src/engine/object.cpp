@@ -35,6 +35,12 @@ void Layer::adopt(std::unique_ptr<Object> object) {
   objects_.insert(place, std::move(object));
 }
 
+Object* Layer::object_at(Point point) const {
+  const std::vector<Object*> shown = back_to_front();
+  const auto found = std::find_if(shown.rbegin(), shown.rend(), [&](Object* object) { return object->covers(point); });
+  return found == shown.rend() ? nullptr : *found;
+}
+
 std::vector<Object*> Layer::back_to_front() const {
   std::vector<Object*> shown;
   for (const auto& object : objects_) {

@@ -122,6 +122,9 @@ class Layer {
     return created;
   }
 
+  // The topmost object of this layer that is shown there.
+  Object* object_at(Point point) const;
+
   // Destroys every object of the layer.
   void close() { closed_ = true; }
 

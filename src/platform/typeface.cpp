@@ -9,6 +9,13 @@ Sdl<TTF_Font> open_font(const std::filesystem::path& file) {
   return font;
 }
 
+// Shaping gives keheh the forms of the Arabic kaf, which at the end of a word looks foreign to a Persian reader.
+char32_t persian_form(char32_t code) {
+  constexpr char32_t kKaf = 0xFED9;
+  constexpr char32_t kKeheh = 0xFB8E;
+  return code == kKaf || code == kKaf + 1 ? code - kKaf + kKeheh : code;
+}
+
 }  // namespace
 
 Typeface::Typeface(SDL_Renderer* renderer, const std::filesystem::path& folder)
@@ -28,7 +35,7 @@ Typeface::Glyph& Typeface::glyph(char32_t code, Weight weight, int size) {
     Glyph made{.estimate = sizeof(Uint32) * size * size};
     int left = 0;
     int top = 0;
-    TTF_GlyphMetrics32(sized, code, &left, nullptr, nullptr, &top, &made.advance);
+    TTF_GlyphMetrics32(sized, persian_form(code), &left, nullptr, nullptr, &top, &made.advance);
     made.origin = {std::min(left, 0), -std::max(top, TTF_FontAscent(sized))};
     return made;
   });
@@ -45,7 +52,7 @@ void Typeface::draw(std::u32string_view line, Weight weight, int size, SDL_Point
     Glyph& next = glyph(code, weight, size);
     if (!next.sprite) {
       // A character without width has no surface.
-      Sdl<SDL_Surface> surface(TTF_RenderGlyph32_Blended(font(weight, size), code, {255, 255, 255, 255}));
+      Sdl<SDL_Surface> surface(TTF_RenderGlyph32_Blended(font(weight, size), persian_form(code), {255, 255, 255, 255}));
       next.sprite = surface ? Sprite(renderer_, *as_argb(std::move(surface))) : Sprite();
       ++rasterised_;
     }

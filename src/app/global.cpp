@@ -1,0 +1,51 @@
+#include "app/global.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "engine/log.h"
+#include "engine/random.h"
+#include "rules/tick.h"
+#include "screens/government/screens.h"
+
+namespace kavendor {
+
+Global::Global(Place place, Overlays overlays) : GameObject(place, "global"), overlays_(overlays) { never_freeze(); }
+
+void Global::update() {
+  const TickResult result = tick(state_);
+  if (result.level_up) game_.play(Sfx::level_up);
+  if (overlays_ == Overlays::open) {
+    show_message();
+    guide();
+  }
+  if (result.save_due) game_.sc_save();
+  game_.sync_music();
+}
+
+void Global::show_message() {
+  game_.tell_of_failed_save();
+  if (!state_.message.empty() && !message_ok_) message_ok_ = open_overlay<MessageOverlay>();
+}
+
+void Global::guide() {
+  if (state_.tutorial >= kTutorialOver) {
+    if (tutorial_show_) tutorial_show_->layer().close();
+  } else if (std::exchange(page_due_, false)) {
+    tutorial_show_ = open_overlay<TutorialBoard>();
+  } else if (!tutorial_show_) {
+    page_due_ = tutorial_page_due(state_, planned_land(game_.engine));
+    if (const std::optional<Point> tip = tutorial_arrow(state_); tip && !arrow_) arrow_ = create<TutorialArrow>(*tip);
+  }
+}
+
+void Global::on_key(Key key) {
+  if (key == Key::t) state_.tutorial = kTutorialEnded;
+  if (key == Key::p) {
+    const std::string file = fmt::format("{}.png", game_.random.whole(0, 999));
+    if (!game_.files.write({file}, game_.engine.screenshot())) log("cannot write", file);
+  }
+}
+
+}  // namespace kavendor

@@ -1,0 +1,18 @@
+// The screens of the government and the economy. Each function fills its room.
+#pragma once
+
+#include "ui/game_object.h"
+
+namespace kavendor {
+
+void enter_cabinet(Place place);
+void enter_cabinet_ministry(Place place);
+void enter_cabinet_city(Place place);
+void enter_cabinet_create(Place place);
+void enter_cabinet_report(Place place);
+void enter_cabinet_report_raze(Place place);
+
+// The land type chosen on the build screen; none while another screen is open.
+Land planned_land(const Engine& engine);
+
+}  // namespace kavendor

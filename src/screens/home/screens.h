@@ -1,0 +1,11 @@
+// The home hub and the player's own screens. Each function fills its room.
+#pragma once
+
+#include "ui/game_object.h"
+
+namespace kavendor {
+
+void enter_home(Place place);
+void enter_credits(Place place);
+
+}  // namespace kavendor

@@ -1,0 +1,21 @@
+// The picture of each of the country's things.
+#pragma once
+
+#include <string_view>
+
+#include "state/families.h"
+
+namespace kavendor {
+
+std::string_view resource_icon(Resource resource);
+std::string_view stat_icon(Stat stat);
+std::string_view land_icon(Land land);
+std::string_view ministry_icon(int ministry);
+std::string_view ministry_backdrop(int ministry);
+std::string_view building_icon(Kind kind);
+
+// The nine region pictures lie over the sea's, all at the same place, and together form the map.
+inline constexpr std::string_view kMapSea = "art/map_sea";
+std::string_view region_picture(Region region);
+
+}  // namespace kavendor
