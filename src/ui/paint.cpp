@@ -1,5 +1,6 @@
 #include "ui/paint.h"
 
+#include "text/numbers.h"
 #include "text/persian.h"
 
 namespace kavendor {
@@ -58,6 +59,12 @@ void draw_titled_icon(Canvas& canvas, std::string_view icon, std::string_view te
   const float width = std::min(area.w, canvas.text_width(sc_persian(text), style) + side + 31);
   const Rect rest = draw_leading_icon(canvas, icon, Rect::around(area.centre(), width, area.h), side);
   draw_label(canvas, text, rest, style.aligned(Align::right));
+}
+
+void draw_score(Canvas& canvas, double score, Rect well) {
+  canvas.fill(well, kWell, kRadius);
+  canvas.picture("icons/trophy", well.left_part(44).square(32), {});
+  draw_text(canvas, sc_triple(score), well.right_part(well.w - 36).inset(6, 0), kOutlined.sized(24));
 }
 
 void draw_scene(Canvas& canvas, const Scene& scene, Rect area) {

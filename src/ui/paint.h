@@ -34,6 +34,9 @@ Rect draw_leading_icon(Canvas& canvas, std::string_view icon, Rect area, float s
 // A label with its icon at its right, centred together.
 void draw_titled_icon(Canvas& canvas, std::string_view icon, std::string_view text, Rect area, const TextStyle& style);
 
+// A score beside its trophy, in a well.
+void draw_score(Canvas& canvas, double score, Rect well);
+
 // Three icons on a backdrop, the middle one largest; they read from the right. `area` is 8 wide by 3 high.
 struct Scene {
   std::string_view backdrop;

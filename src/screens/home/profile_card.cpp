@@ -1,7 +1,6 @@
 #include "screens/home/profile_card.h"
 
 #include "rules/regions.h"
-#include "text/numbers.h"
 #include "text/persian.h"
 #include "ui/rooms.h"
 
@@ -28,9 +27,7 @@ void ProfileCard::paint(Canvas& canvas, Rect face) const {
                  {});
 
   const Rect score = face.left_part(kScoreWidth).inset(10, (face.h - 46) / 2);
-  canvas.fill(score, kWell, kRadius);
-  canvas.picture("icons/trophy", score.left_part(44).square(32), {});
-  draw_text(canvas, sc_triple(state_.country_score), score.right_part(score.w - 36).inset(6, 0), kOutlined.sized(24));
+  draw_score(canvas, state_.country_score, score);
 
   if (state_.profile_name.empty()) return;
   const TextStyle style = kStrong.in(state_.golden_account ? kInk : kWhite).aligned(Align::right);
