@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool write_file(const fs::path& path, std::string_view bytes, bool durably) {
+bool write_file(const fs::path& path, std::string_view bytes) {
   const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (file < 0) return false;
   while (!bytes.empty()) {
@@ -25,8 +25,15 @@ bool write_file(const fs::path& path, std::string_view bytes, bool durably) {
     if (written <= 0) break;
     bytes.remove_prefix(written);
   }
-  const bool whole = bytes.empty() && (!durably || fsync(file) == 0);
-  return close(file) == 0 && whole;
+  sync_file_range(file, 0, 0, SYNC_FILE_RANGE_WRITE);  // The disk can start on it while the next file is written.
+  return close(file) == 0 && bytes.empty();
+}
+
+bool flush_file(const fs::path& path) {
+  const int file = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (file < 0) return false;
+  const bool flushed = fsync(file) == 0;
+  return close(file) == 0 && flushed;
 }
 
 }  // namespace
@@ -43,7 +50,7 @@ DiskFiles::DiskFiles(fs::path folder) : folder_(std::move(folder)) {
   }
 
   const bool taken = flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-  const bool writable = !taken && write_file(folder_ / "probe.tmp", "", false);
+  const bool writable = !taken && write_file(folder_ / "probe.tmp", "");
   if (!writable) {
     close(descriptor_);
     throw std::runtime_error((taken ? "another game is using the data folder " : "cannot write to the data folder ") +
@@ -81,13 +88,14 @@ bool DiskFiles::replace(const std::vector<std::string_view>& names, std::string_
   const auto staged = [&](std::string_view name) { return (folder_ / name).concat(".tmp"); };
   std::error_code error;
   const auto stage = [&](std::string_view name) {
-    return !fs::is_directory(folder_ / name, error) && write_file(staged(name), bytes, durably);
+    return !fs::is_directory(folder_ / name, error) && write_file(staged(name), bytes);
   };
+  const auto flush = [&](std::string_view name) { return !durably || flush_file(staged(name)); };
   const auto commit = [&](std::string_view name) {
     return rename(staged(name).c_str(), (folder_ / name).c_str()) == 0;
   };
 
-  if (!std::ranges::all_of(names, stage) || !std::ranges::all_of(names, commit)) {
+  if (!std::ranges::all_of(names, stage) || !std::ranges::all_of(names, flush) || !std::ranges::all_of(names, commit)) {
     for (const std::string_view name : names) unlink(staged(name).c_str());
     return false;
   }

@@ -29,6 +29,7 @@ class TempFolder : public Interface {
   ~TempFolder() override;
 
   const std::filesystem::path& path() const { return path_; }
+  std::string operator/(std::string_view name) const { return path_ / name; }
   std::optional<std::string> read(std::string_view name) const;
   void write(std::string_view name, std::string_view bytes) const;
 

@@ -1,32 +1,16 @@
-// A folder of its own for each test, and the game's requests written out by hand.
+// The game's requests written out by hand.
 #pragma once
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 
+#include "drive/samples.h"
 #include "text/encodings.h"
 
 namespace kavendor {
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ~ScratchFolder() { std::filesystem::remove_all(path_); }
-
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_ = std::filesystem::temp_directory_path() / "kavendor-server-XXXXXX";
-};
 
 // Each request gives the text of an answer with status 200, and otherwise "HTTP 404" or the like.
 struct Caller {

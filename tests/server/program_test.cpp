@@ -1,13 +1,9 @@
-#include <sys/wait.h>
-
-#include <array>
 #include <csignal>
-#include <cstdio>
 #include <fstream>
-#include <utility>
 
 #include "fixture.h"
 #include "server/sql.h"
+#include "support/program.h"
 
 namespace kavendor {
 namespace {
@@ -15,24 +11,10 @@ namespace {
 using testing::HasSubstr;
 using testing::MatchesRegex;
 
-// A running kavendor-server, with both of its outputs in one pipe.
-class Program {
+class ServerRun : public Program {
  public:
-  Program(const std::string& database, const std::string& arguments)
-      : output_(popen(
-            fmt::format("echo $$; exec '{}' --db '{}' {} 2>&1", KAVENDOR_SERVER_PROGRAM, database, arguments).c_str(),
-            "r")),
-        pid_(std::stoi(line())) {}
-  Program(const Program&) = delete;
-  ~Program() {
-    if (output_) stop(SIGKILL);
-  }
-
-  // Empty once the program has ended.
-  std::string line() {
-    std::array<char, 1024> text{};
-    return std::fgets(text.data(), text.size(), output_) ? text.data() : "";
-  }
+  ServerRun(const std::string& database, const std::string& arguments)
+      : Program(fmt::format("{} --db '{}' {}", built("kavendor-server"), database, arguments)) {}
 
   Caller caller() {
     const std::string text = line();
@@ -40,35 +22,18 @@ class Program {
     const std::size_t start = text.find("http://");
     return {text.substr(start, text.size() - start - 1)};
   }
-
-  int exit_code() {
-    const int status = pclose(std::exchange(output_, nullptr));
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  int stop(int signal) {
-    kill(pid_, signal);
-    return exit_code();
-  }
-
- private:
-  std::FILE* output_;
-  pid_t pid_;
 };
 
 void expect_refusal(const std::string& database, const std::string& arguments, const std::string& reason) {
   SCOPED_TRACE(database + " " + arguments);
-  Program program(database, arguments);
-  ASSERT_THAT(program.line(), HasSubstr(reason));
-  EXPECT_EQ(program.line(), "");
-  EXPECT_EQ(program.exit_code(), 1);
+  ServerRun(database, arguments).expect_refusal(reason);
 }
 
 std::string port_of(const Caller& caller) { return caller.address.substr(caller.address.rfind(':') + 1); }
 
 TEST(ServerProgram, ServesEveryPortKeepsWhatItAnsweredAndStopsOnASignal) {
-  const ScratchFolder folder;
-  Program first(folder / "db", "--port 0 --port 0");
+  const TempFolder folder;
+  ServerRun first(folder / "db", "--port 0 --port 0");
   const Caller game = first.caller();
   const std::string id = first.caller().new_id();
   EXPECT_EQ(game.upload(id, "save"), "success");
@@ -76,7 +41,7 @@ TEST(ServerProgram, ServesEveryPortKeepsWhatItAnsweredAndStopsOnASignal) {
   first.stop(SIGKILL);
 
   for (const int signal : {SIGTERM, SIGINT}) {
-    Program again(folder / "db", "--port " + port_of(game));
+    ServerRun again(folder / "db", "--port " + port_of(game));
     EXPECT_EQ(again.caller().download(id), "save");
     EXPECT_EQ(game.rank("sara"), "1");
     EXPECT_EQ(again.stop(signal), 0);
@@ -84,8 +49,8 @@ TEST(ServerProgram, ServesEveryPortKeepsWhatItAnsweredAndStopsOnASignal) {
 }
 
 TEST(ServerProgram, SaysInOneLineWhyItCannotStart) {
-  const ScratchFolder folder;
-  Program running(folder / "db", "--port 0");
+  const TempFolder folder;
+  ServerRun running(folder / "db", "--port 0");
   expect_refusal(folder / "db", "--port 0 --port " + port_of(running.caller()), "already in use");
 
   std::ofstream(folder / "text") << std::string(1000, 'x');
@@ -96,8 +61,8 @@ TEST(ServerProgram, SaysInOneLineWhyItCannotStart) {
 }
 
 TEST(ServerProgram, GrantsBesideARunningServer) {
-  const ScratchFolder folder;
-  Program running(folder / "db", "--port 0");
+  const TempFolder folder;
+  ServerRun running(folder / "db", "--port 0");
   const Caller game = running.caller();
   game.enrol("Sara K");
 
@@ -108,7 +73,7 @@ TEST(ServerProgram, GrantsBesideARunningServer) {
     expect_refusal(folder / "db", "grant 'Sara K' money " + amount, "multiple of 1000");
   }
   for (const std::string reward : {"money 1000", "income 2000", "credit 3000"}) {
-    Program granting(folder / "db", "grant 'Sara K' " + reward);
+    ServerRun granting(folder / "db", "grant 'Sara K' " + reward);
     EXPECT_THAT(granting.line(), HasSubstr("Granted"));
     EXPECT_EQ(granting.exit_code(), 0);
   }

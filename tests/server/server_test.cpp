@@ -50,7 +50,7 @@ class RawClient {
 };
 
 struct Serving : testing::Test {
-  ScratchFolder folder;
+  TempFolder folder;
   Database database{folder / "server.db"};
   std::optional<Server> server{database};
   Caller game{server->listen("127.0.0.1", 0)};
