@@ -38,6 +38,12 @@ constexpr std::array kRooms{
     Row{room_cabinet_create, Entry::recorded, enter_cabinet_create},
     Row{room_cabinet_report, Entry::recorded, enter_cabinet_report},
     Row{room_cabinet_report_raze, Entry::plain, enter_cabinet_report_raze},
+
+    Row{room_market, Entry::recorded, enter_market},
+    Row{room_upgrade, Entry::recorded, enter_upgrade},
+    Row{room_finance, Entry::plain, enter_finance},
+    Row{room_atom, Entry::plain, enter_atom},
+    Row{room_atom_projects, Entry::plain, enter_atom_projects},
 };
 
 void build(const Row& row, Place place) {

@@ -12,6 +12,12 @@ void enter_cabinet_create(Place place);
 void enter_cabinet_report(Place place);
 void enter_cabinet_report_raze(Place place);
 
+void enter_market(Place place);
+void enter_upgrade(Place place);
+void enter_finance(Place place);
+void enter_atom(Place place);
+void enter_atom_projects(Place place);
+
 // The land type chosen on the build screen; none while another screen is open.
 Land planned_land(const Engine& engine);
 

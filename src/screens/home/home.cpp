@@ -11,7 +11,6 @@ namespace kavendor {
 namespace {
 
 constexpr Rect kIncomeStrip{12, 72, 456, 44};
-constexpr Rect kMoneyLine{24, 72, 392, 40};
 constexpr Rect kProfile{12, 124, 456, 76};
 constexpr float kPanelTop = 208;
 constexpr Rect kUpperRow{12, 420, 456, 80};
@@ -75,7 +74,7 @@ class Home : public Screen {
  public:
   explicit Home(Place place) : Screen(place, "home_controller", kBackAsksToExit) {
     if (state_.tutorial >= kProfileStep) create<ProfileCard>(kProfile);
-    create<ResourcesPanel>(kPanelTop, kMoneyLine);
+    create<ResourcesPanel>(kPanelTop, kIncomeStrip);
     create_middle_row();
     if (state_.tutorial >= kMarketStep) {
       create<Button>("home_market", kMarket, tile("بازار", "icons/balance-scale"), going_to(room_market));
@@ -130,7 +129,6 @@ class Home : public Screen {
   }
 
   void draw(Canvas& canvas) const override {
-    draw_leading_icon(canvas, "icons/money-bag", draw_card(canvas, kIncomeStrip), 30);
     for (const Rect slot : {kProfile, kSupport, kFinance, kAdvice, atom_, kAchievements, kMarket, kLeaderboard}) {
       if (layer().object_at(slot.centre()) == nullptr) draw_locked_slot(canvas, slot);
     }

@@ -46,8 +46,8 @@ void StorageButton::ask(Resource resource) {
                       "home_resource_upgrade_controller");
 }
 
-ResourcesPanel::ResourcesPanel(Place place, float top, Rect money_line)
-    : GameObject(place, "home_resources", {kContent.x, top, kContent.w, kHeight}), money_line_(money_line) {
+ResourcesPanel::ResourcesPanel(Place place, float top, Rect income_strip)
+    : GameObject(place, "home_resources", {kContent.x, top, kContent.w, kHeight}), income_strip_(income_strip) {
   for (const Resource resource : kStocks) {
     create<StorageButton>(column(resource).band(column(resource).h - kButtonHeight, kButtonHeight), resource);
     if (effective_capacity(state_, resource) > kLongCapacity) amount_size_ = 13;
@@ -62,7 +62,8 @@ void ResourcesPanel::on_tap(Point /*point*/) {
 }
 
 void ResourcesPanel::draw(Canvas& canvas) const {
-  draw_label(canvas, fmt::format("درآمد {} در ساعت", sc_triple(state_.income_money)), money_line_,
+  const Rect line = draw_leading_icon(canvas, "icons/money-bag", draw_card(canvas, income_strip_), 30);
+  draw_label(canvas, fmt::format("درآمد {} در ساعت", sc_triple(state_.income_money)), line,
              kStrong.aligned(Align::right));
 
   canvas.fill(bounds(), kDark, kRadius);

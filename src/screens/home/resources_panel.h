@@ -36,8 +36,8 @@ class ResourcesPanel : public GameObject {
  public:
   static constexpr float kHeight = 204;
 
-  // The panel fills the width from `top` down, and writes the money income into `money_line`, right-aligned.
-  ResourcesPanel(Place place, float top, Rect money_line);
+  // The panel fills the width from `top` down, and shows the money income on a card at `income_strip`.
+  ResourcesPanel(Place place, float top, Rect income_strip);
 
  private:
   Rect column(Resource resource) const;
@@ -45,7 +45,7 @@ class ResourcesPanel : public GameObject {
   void on_tap(Point point) override;
   void draw(Canvas& canvas) const override;
 
-  Rect money_line_;
+  Rect income_strip_;
   Fade show_income_{true};
   float amount_size_ = 16;
 };
