@@ -31,6 +31,11 @@ constexpr std::array kRooms{
 
     Row{room_home, Entry::saved, enter_home},
     Row{room_credits, Entry::plain, enter_credits},
+    Row{room_stats, Entry::saved, enter_stats},
+    Row{room_profile, Entry::recorded, enter_profile},
+    Row{room_achievements, Entry::recorded, enter_achievements},
+    Row{room_achievements2, Entry::recorded, enter_achievements2},
+    Row{room_achievements3, Entry::recorded, enter_achievements3},
 
     Row{room_cabinet, Entry::saved, enter_cabinet},
     Row{room_cabinet_ministry, Entry::recorded, enter_cabinet_ministry},

@@ -23,6 +23,7 @@ constexpr float kRadius = 12;
 
 constexpr int kVideoFrames = 5 * kFramesPerSecond;
 constexpr std::size_t kLongestEntry = 200;
+constexpr float kSmallestEntry = 16;
 
 Rect confirm_button(const Dialog& dialog) { return dialog.cancel_label.empty() ? kLoneButton : kConfirm; }
 Rect cancel_button(const Dialog& dialog) { return dialog.confirm_label.empty() ? kLoneButton : kCancel; }
@@ -36,6 +37,34 @@ void edit(std::string& entry, const Input& input) {
     if (key == Key::backspace && !text.empty()) text.pop_back();
   }
   entry = to_utf8(text);
+}
+
+struct FittedEntry {
+  std::string shown;
+  TextStyle style;
+};
+
+// A long entry shrinks while it can still be read. Then its beginning gives way, since it is typed at its end.
+FittedEntry fit_entry(Canvas& canvas, std::string_view entry, bool latin, float width) {
+  FittedEntry fitted{latin ? std::string(entry) : shape_typed(entry), {.size = 22, .color = kWhite}};
+  const auto fits = [&] { return canvas.text_width(fitted.shown, fitted.style) <= width; };
+  while (fitted.style.size > kSmallestEntry && !fits()) --fitted.style.size;
+  if (fits()) return fitted;
+
+  const std::u32string whole = code_points(entry);
+  const auto fits_from = [&](std::size_t first) {
+    const std::string end = to_utf8(std::u32string_view(whole).substr(first));
+    fitted.shown = latin ? "…" + end : shape_typed(end) + "…";
+    return fits();
+  };
+  std::size_t low = 0;
+  std::size_t high = whole.size();
+  while (low + 1 < high) {
+    const std::size_t middle = (low + high) / 2;
+    (fits_from(middle) ? high : low) = middle;
+  }
+  fits_from(high);
+  return fitted;
 }
 
 void draw_button(Canvas& canvas, Rect area, const std::string& label, DialogLook::Key key) {
@@ -102,7 +131,9 @@ void WindowDialogs::toast(std::string text, int frames) {
 bool WindowDialogs::holds_frames() const { return std::ranges::any_of(queue_, &Dialog::modal); }
 
 void WindowDialogs::step(const Input& input) {
-  ++frame_;
+  // The caret stays lit as a prompt opens and while the player types.
+  const bool resting = !queue_.empty() && input.typed.empty() && input.keys.empty();
+  caret_frames_ = resting ? caret_frames_ + 1 : 0;
   toast_frames_ = std::max(0, toast_frames_ - 1);
   Dialog* const dialog = current();
   if (dialog == nullptr) return;
@@ -153,17 +184,16 @@ void WindowDialogs::draw_dialog(Canvas& canvas, const Dialog& dialog) const {
 }
 
 void WindowDialogs::draw_field(Canvas& canvas, const std::string& entry) const {
-  // Latin text and numbers are shown as typed; anything else reads from the right, with the caret at its left end.
-  const bool latin = std::ranges::all_of(entry, [](unsigned char c) { return c < 0x80; });
-  const std::string shown = latin ? entry : sc_persian(entry);
-  const TextStyle style{.size = 22, .color = kWhite};
+  // Latin text and numbers are shown as typed; Persian reads from the right, with the caret at its left end.
+  const bool latin = !has_persian_letter(entry);
   const Rect place = kField.inset(16, 0);
+  const auto [shown, style] = fit_entry(canvas, entry, latin, place.w);
   canvas.fill(kField, look_.well, kRadius);
   draw_text(canvas, shown, place, style);
 
-  if (frame_ % kFramesPerSecond >= kFramesPerSecond / 2) return;
+  if (caret_frames_ % kFramesPerSecond >= kFramesPerSecond / 2) return;
   const float gap = entry.ends_with(' ') ? 9 : 3;
-  const float reach = entry.empty() ? 0 : std::min(canvas.text_width(shown, style), place.w) / 2 + gap;
+  const float reach = entry.empty() ? 0 : canvas.text_width(shown, style) / 2 + gap;
   canvas.fill(Rect::around(kField.centre(), 2, 30).moved(latin ? reach : -reach, 0), look_.border, 0);
 }
 

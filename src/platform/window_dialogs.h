@@ -67,7 +67,7 @@ class WindowDialogs : public Dialogs {
   std::deque<Dialog> queue_;
   std::string toast_;
   int toast_frames_ = 0;
-  unsigned frame_ = 0;
+  unsigned caret_frames_ = 0;
 };
 
 }  // namespace kavendor

@@ -79,6 +79,22 @@ char32_t shape(const Letter& letter, Joining joining) {
 
 char32_t with_persian_digit(char32_t code) { return code >= U'0' && code <= U'9' ? code - U'0' + kPersianZero : code; }
 
+char32_t known_kin(char32_t code) {
+  switch (code) {
+    case U'\u0623':                    // Alef with hamza above,
+    case U'\u0625': return U'\u0627';  // and below.
+    case U'\u0629':                    // Teh marbuta,
+    case U'\u06C0': return U'\u0647';  // and heh with yeh above.
+    case U'\u0643': return U'\u06A9';  // Arabic kaf.
+    case U'\u0649':                    // Alef maksura,
+    case U'\u064A': return U'\u06CC';  // and Arabic yeh.
+    case U'\u200C': return U' ';       // The half space.
+    default: return code;
+  }
+}
+
+bool is_vowel_mark(char32_t code) { return code >= U'\u064B' && code <= U'\u0655'; }
+
 }  // namespace
 
 Joining sc_vaz(char32_t previous, char32_t next) {
@@ -116,6 +132,17 @@ std::string sc_persian(std::string_view text) {
   }
   end_run();
   return to_utf8(visual);
+}
+
+std::string shape_typed(std::string_view text) {
+  std::u32string known = code_points(text);
+  std::erase_if(known, is_vowel_mark);
+  std::ranges::transform(known, known.begin(), known_kin);
+  return sc_persian(to_utf8(known));
+}
+
+bool has_persian_letter(std::string_view text) {
+  return std::ranges::any_of(code_points(text), [](char32_t code) { return find_letter(known_kin(code)) != nullptr; });
 }
 
 std::vector<std::string> lines_from_top(std::string_view text) {

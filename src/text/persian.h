@@ -19,6 +19,13 @@ Joining sc_vaz(char32_t previous, char32_t next);
 // is reversed, a text of several lines is composed last line first.
 std::string sc_persian(std::string_view text);
 
+// The same for a text that the player typed. Keyboards give characters that shaping does not know: Arabic letters
+// are drawn as their Persian kin, the half space as a blank, and vowel marks not at all.
+std::string shape_typed(std::string_view text);
+
+// Whether a text has a letter that is read from the right. Persian digits are not.
+bool has_persian_letter(std::string_view text);
+
 // The lines of a text composed last line first, from the top line down, still in reading order.
 std::vector<std::string> lines_from_top(std::string_view text);
 

@@ -48,5 +48,7 @@ Face plus_face() { return sign_face("art/sign_plus"); }
 Face minus_face() { return sign_face("art/sign_minus"); }
 Face left_face() { return sign_face("art/sign_left"); }
 Face right_face() { return sign_face("art/sign_right"); }
+Face up_face() { return sign_face("art/sign_up"); }
+Face down_face() { return sign_face("art/sign_down"); }
 
 }  // namespace kavendor

@@ -64,10 +64,12 @@ class Panel : public GameObject {
   Painter paint_;
 };
 
-// Faces with a plus, a minus, or a chevron that points left or right.
+// Faces with a plus, a minus, or a chevron.
 Face plus_face();
 Face minus_face();
 Face left_face();
 Face right_face();
+Face up_face();
+Face down_face();
 
 }  // namespace kavendor

@@ -32,6 +32,12 @@ TEST(Persian, JoinsLettersAndPutsThemInVisualOrder) {
   for (const auto& [logical, visual] : cases) EXPECT_EQ(sc_persian(logical), visual) << logical;
 }
 
+TEST(Persian, TypedTextJoinsWhateverKeyboardItCameFrom) {
+  EXPECT_EQ(shape_typed("م\u064Fل\u0643 عل\u064A\u200Cزاده"), sc_persian("ملک علی زاده"));
+  EXPECT_TRUE(has_persian_letter("a \u064A"));
+  EXPECT_FALSE(has_persian_letter("۰۹۱۲ José"));
+}
+
 TEST(Persian, BreaksAndWrapsLinesInReadingOrder) {
   EXPECT_THAT(lines_from_top("سه#دو#یک"), ElementsAre("یک", "دو", "سه"));
   const auto fits = [](std::string_view line) { return text_length(line) <= 6; };

@@ -7,5 +7,10 @@ namespace kavendor {
 
 void enter_home(Place place);
 void enter_credits(Place place);
+void enter_stats(Place place);
+void enter_profile(Place place);
+void enter_achievements(Place place);
+void enter_achievements2(Place place);
+void enter_achievements3(Place place);
 
 }  // namespace kavendor
