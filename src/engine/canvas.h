@@ -51,7 +51,7 @@ class Canvas : public Interface {
   // Covers the screen with an opaque square picture, over and over.
   virtual void tile(std::string_view name, float side) = 0;
 
-  // One line, one glyph per character from left to right, that fills `area`. Blanks at its ends take no room.
+  // One line, one glyph per character from left to right, that fills `area`. Spare blanks take no room.
   virtual void text(std::string_view line, Rect area, const TextStyle& style) = 0;
   virtual float text_width(std::string_view line, const TextStyle& style) = 0;
 

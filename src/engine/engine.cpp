@@ -51,7 +51,7 @@ void Engine::settle() {
 
 Layer& Engine::open_layer(Handle<Object> owner) {
   release_pointer();
-  return *layers_.emplace_back(std::make_unique<Layer>(owner));
+  return *layers_.emplace_back(std::make_unique<Layer>(std::move(owner)));
 }
 
 const Layer& Engine::top_layer() const {

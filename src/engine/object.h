@@ -111,7 +111,7 @@ class Handle {
 class Layer {
  public:
   // `owner`, if any, stays active while this is the top layer, though it is drawn and tapped no more.
-  explicit Layer(Handle<Object> owner = {}) : owner_(owner) {}
+  explicit Layer(Handle<Object> owner = {}) : owner_(std::move(owner)) {}
 
   // The new object takes part from the next phase of the frame on.
   template <class T, class... Arguments>

@@ -18,10 +18,14 @@ constexpr std::size_t kMaskBudget = 1 << 20;
 // How far the baseline lies below the middle of a line, in text sizes.
 constexpr float kBaseline = 0.3;
 
-std::u32string without_end_blanks(std::string_view line) {
+// Shaping pads a line, and next to a number its padding comes out as a double blank.
+std::u32string without_spare_blanks(std::string_view line) {
   const std::size_t first = line.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
-  return code_points(line.substr(first, line.find_last_not_of(' ') - first + 1));
+  std::u32string codes = code_points(line.substr(first, line.find_last_not_of(' ') - first + 1));
+  codes.erase(std::unique(codes.begin(), codes.end(), [](char32_t a, char32_t b) { return a == U' ' && b == a; }),
+              codes.end());
+  return codes;
 }
 
 // One quarter of a white disc. `towards` points from the disc's centre to that corner.
@@ -221,7 +225,7 @@ void SdlCanvas::tile(std::string_view name, float side) {
 
 void SdlCanvas::text(std::string_view line, Rect area, const TextStyle& style) {
   if (style.color.a == 0) return;
-  const std::u32string codes = without_end_blanks(line);
+  const std::u32string codes = without_spare_blanks(line);
   const int size = std::max(1, pixels(style.size));
   const SDL_Point pen{pixels(area.x), pixels(area.centre().y + style.size * kBaseline)};
   if (style.outlined) {
@@ -234,7 +238,7 @@ void SdlCanvas::text(std::string_view line, Rect area, const TextStyle& style) {
 }
 
 float SdlCanvas::text_width(std::string_view line, const TextStyle& style) {
-  return typeface_.width(without_end_blanks(line), style.weight, std::max(1, pixels(style.size))) / scale_;
+  return typeface_.width(without_spare_blanks(line), style.weight, std::max(1, pixels(style.size))) / scale_;
 }
 
 void SdlCanvas::clip(Rect area) {

@@ -57,10 +57,9 @@ class Words {
   Point point() { return {take<float>(), take<float>()}; }
 
   // Everything after the next blank, as it stands.
-  std::optional<std::string> rest() {
+  std::string rest() {
     std::string text;
-    if (stream_.get() != ' ') return std::nullopt;
-    std::getline(stream_, text);
+    if (stream_.get() == ' ') std::getline(stream_, text);
     return text;
   }
 
@@ -115,7 +114,7 @@ bool act(Driver& driver, const std::string& command, Words& words) {
   } else if (command == "network") {
     driver.device().connected = words.choice<bool>({{"on", true}, {"off", false}});
   } else if (command == "shot") {
-    driver.shot(words.rest().value_or(""));
+    driver.shot(words.rest());
   } else {
     return false;
   }
