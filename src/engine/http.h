@@ -34,6 +34,9 @@ class Http : public Interface {
   // Every request is answered exactly once, also one that fails or times out.
   virtual RequestId send(const HttpRequest& request) = 0;
 
+  // Stops a request that is still in flight: it is never answered, and stores nothing.
+  virtual void cancel(RequestId id) = 0;
+
   // The answers that have come since the last call.
   virtual std::vector<HttpAnswer> poll() = 0;
 };

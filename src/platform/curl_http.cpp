@@ -85,6 +85,11 @@ RequestId CurlHttp::send(const HttpRequest& request) {
   return id;
 }
 
+void CurlHttp::cancel(RequestId id) {
+  const auto transfer = std::ranges::find_if(transfers_, [&](const Transfer& t) { return t.answer.id == id; });
+  if (transfer != transfers_.end()) drop(*transfer);
+}
+
 std::vector<HttpAnswer> CurlHttp::poll() {
   advance();
   return std::exchange(answers_, {});
@@ -113,7 +118,10 @@ void CurlHttp::conclude(Transfer& transfer, bool complete) {
     complete = files_.write({transfer.request.store_as}, std::exchange(answer.text, {}));
   }
   answer.status = complete ? 0 : -1;
+  drop(transfer);
+}
 
+void CurlHttp::drop(const Transfer& transfer) {
   curl_multi_remove_handle(multi_, transfer.easy.get());
   transfers_.remove_if([&](const Transfer& other) { return &other == &transfer; });
 }

@@ -23,6 +23,7 @@ class CurlHttp : public Http {
   ~CurlHttp() override;
 
   RequestId send(const HttpRequest& request) override;
+  void cancel(RequestId id) override;
   std::vector<HttpAnswer> poll() override;
 
   // Blocks until no request is in flight. The game never does; whoever tests it may.
@@ -33,6 +34,7 @@ class CurlHttp : public Http {
 
   void advance();
   void conclude(Transfer& transfer, bool complete);
+  void drop(const Transfer& transfer);
 
   const Device& device_;
   Files& files_;

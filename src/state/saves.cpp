@@ -40,6 +40,11 @@ bool Saves::save(const SavedState& state) {
   return true;
 }
 
+std::optional<std::string> Saves::sound_file() const {
+  const std::optional<std::string> bytes = files_.read(kSaveFile);
+  return bytes && usable(*bytes) ? bytes : std::nullopt;
+}
+
 void Saves::sc_backup_save() {
   const std::string bytes = files_.read(kSaveFile).value_or("");
   if (files_.read(kBackupFile) != bytes && usable(bytes)) std::ignore = files_.write({kBackupFile}, bytes);

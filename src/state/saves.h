@@ -30,6 +30,9 @@ class Saves {
   // Writes the save file and the backup copy; on failure both stay as they were.
   [[nodiscard]] bool save(const SavedState& state);
 
+  // The bytes of the save file, provided that a game can start from them.
+  std::optional<std::string> sound_file() const;
+
   // Refreshes the backup copy, unless the save file has been spoilt from outside.
   void sc_backup_save();
 

@@ -3,8 +3,8 @@
 namespace kavendor {
 namespace {
 
-Face sign_face(std::string_view sign) {
-  return {.tone = kTeal, .paint = [sign](Canvas& canvas, Rect face) { canvas.picture(sign, face.square(24), {}); }};
+Face sign_face(std::string_view sign, Tone tone = kTeal) {
+  return {.tone = tone, .paint = [sign](Canvas& canvas, Rect face) { canvas.picture(sign, face.square(24), {}); }};
 }
 
 }  // namespace
@@ -44,8 +44,13 @@ void Button::on_tap(Point /*point*/) {
   action_();
 }
 
+Face tile(std::string label, std::string_view icon) {
+  return {.label = std::move(label), .icon = icon, .layout = Face::Layout::tile, .size = 16};
+}
+
 Face plus_face() { return sign_face("art/sign_plus"); }
 Face minus_face() { return sign_face("art/sign_minus"); }
+Face close_face() { return sign_face("art/sign_close", kBrick); }
 Face left_face() { return sign_face("art/sign_left"); }
 Face right_face() { return sign_face("art/sign_right"); }
 Face up_face() { return sign_face("art/sign_up"); }

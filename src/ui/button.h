@@ -64,9 +64,13 @@ class Panel : public GameObject {
   Painter paint_;
 };
 
-// Faces with a plus, a minus, or a chevron.
+// A card with its icon over its label.
+Face tile(std::string label, std::string_view icon);
+
+// Faces with a plus, a minus, a cross or a chevron.
 Face plus_face();
 Face minus_face();
+Face close_face();
 Face left_face();
 Face right_face();
 Face up_face();

@@ -1,9 +1,11 @@
 // The home hub: the resources, and the ways to everything that has no tab in the footer.
+#include "online/account.h"
 #include "rules/staff_bonus.h"
 #include "screens/home/advice.h"
 #include "screens/home/profile_card.h"
 #include "screens/home/resources_panel.h"
 #include "screens/home/screens.h"
+#include "screens/home/settings_board.h"
 #include "text/numbers.h"
 #include "ui/screen.h"
 
@@ -32,10 +34,6 @@ constexpr int kMarketStep = 16;
 constexpr int kProfileStep = 18;
 constexpr int kEverythingStep = 20;
 constexpr int kAtomLevel = 10;
-
-Face tile(std::string label, std::string_view icon) {
-  return {.label = std::move(label), .icon = icon, .layout = Face::Layout::tile, .size = 16};
-}
 
 RoomId achievements_room(double page) {
   if (page == 1) return room_achievements;
@@ -80,7 +78,9 @@ class Home : public Screen {
       create<Button>("home_market", kMarket, tile("بازار", "icons/balance-scale"), going_to(room_market));
     }
     if (state_.tutorial >= kEverythingStep) create_late_controls();
-    create<Button>("home_settings", kSettings, tile("تنظیمات", "icons/gear"), [] {});
+    create<Button>("home_settings", kSettings, tile("تنظیمات", "icons/gear"),
+                   [&settings = create<SettingsController>()] { settings.open(); });
+    look_after_account(place);
   }
 
  private:
