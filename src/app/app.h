@@ -9,6 +9,7 @@ namespace kavendor {
 class App {
  public:
   App(const Host& host, const Settings& settings);
+  ~App() { game_.engine.stop(); }  // The objects go before the game that they refer to.
 
   Desktop& desktop() { return desktop_; }
   Game& game() { return game_; }

@@ -5,8 +5,6 @@
 namespace kavendor {
 namespace {
 
-constexpr std::size_t kAccountIdLength = 10;
-
 class Load : public GameObject {
  public:
   explicit Load(Place place) : GameObject(place, "load") {

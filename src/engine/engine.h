@@ -35,6 +35,7 @@ class Engine {
 
   // Enters the first room. The order of `rooms` is the screen order.
   void start(std::vector<Room> rooms);
+  void stop() { layers_.clear(); }
   void step(const Input& input);
   void draw();
 

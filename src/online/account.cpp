@@ -144,39 +144,34 @@ class CloudSave : public Transfer {
 
 class CloudLoad : public Transfer {
  public:
-  explicit CloudLoad(Place place)
-      : Transfer(place, "acount_load", "art/cloud_load", "در حال بازیابی حساب"),
-        http_(game_.http),
-        files_(game_.files) {
+  explicit CloudLoad(Place place) : Transfer(place, "acount_load", "art/cloud_load", "در حال بازیابی حساب") {
     state_.http_send = Listener::cloud_load;
-    prompt("کد شناسایی حساب کاربری را وارد کنید", "", [this](const std::string& code) { fetch(code); });
+    prompt("کد شناسایی حساب کاربری را وارد کنید", "",
+           [this](const std::string& typed) { fetch(read_account_code(typed)); });
   }
 
   // However the load ends, its download neither stays nor arrives later.
   ~CloudLoad() override {
     if (download_.empty()) return;
-    http_.cancel(request_);
-    files_.remove(download_);
+    game_.http.cancel(request_);
+    game_.files.remove(download_);
   }
 
  private:
-  void fetch(const std::string& code) {
-    if (!is_account_id(code)) return game_.restart_with({"کد شناسایی، باید یک عدد 10 رقمی باشد"});
-    download_ = code + ".json";
-    request_ = request_cloud_save(game_, code, download_);
+  void fetch(const std::optional<std::string>& code) {
+    if (!code) return game_.restart_with({"کد شناسایی، باید یک عدد 10 رقمی باشد"});
+    download_ = *code + ".json";
+    request_ = request_cloud_save(game_, *code, download_);
   }
 
   void conclude(const HttpAnswer& answer) override {
-    if (answer.ok() && game_.saves.replace_with(files_.read(download_).value_or(""))) {
+    if (answer.ok() && game_.saves.replace_with(game_.files.read(download_).value_or(""))) {
       return game_.engine.restart_game();
     }
     game_.restart_with({answer.http_status == kNotFound ? "حساب کاربری با این کد شناسایی وجود ندارد"
                                                         : "بازیابی حساب انجام نشد. دوباره امتحان کنید"});
   }
 
-  // When the game ends, the devices outlast this object and `game_` does not.
-  Http& http_;
-  Files& files_;
   std::string download_;
 };
 

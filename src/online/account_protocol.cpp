@@ -2,17 +2,28 @@
 
 #include <fmt/core.h>
 
+#include "text/unicode.h"
+
 namespace kavendor {
 namespace {
-
-constexpr std::size_t kAccountIdDigits = 10;
 
 std::string multipart_generate_boundary(const Clock& clock) { return sha1_hex(std::to_string(clock.now())); }
 
 }  // namespace
 
 bool is_account_id(std::string_view text) {
-  return text.size() == kAccountIdDigits && text.find_first_not_of("0123456789") == std::string_view::npos;
+  return text_length(text) == kAccountIdLength && std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
+}
+
+std::optional<std::string> read_account_code(std::string_view typed) {
+  constexpr std::u32string_view kDigits = U"0123456789۰۱۲۳۴۵۶۷۸۹";
+  std::string code;
+  for (const char32_t character : code_points(typed)) {
+    const std::size_t digit = kDigits.find(character);
+    if (digit == std::u32string_view::npos) return std::nullopt;
+    code += std::to_string(digit % 10);
+  }
+  return code.size() == kAccountIdLength ? std::optional(code) : std::nullopt;
 }
 
 RequestId request_account_id(Game& game) {

@@ -1,6 +1,7 @@
 // The three requests that the account server takes.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,8 +9,12 @@
 
 namespace kavendor {
 
-// Ten digits. Nothing else can be typed for a cloud load, or is safe in a path and a file name.
+// Whatever the server issues: ten characters on one line.
 bool is_account_id(std::string_view text);
+
+// A typed code goes into a path and a file name, so it has to be ten digits. They may be Persian ones, as the game
+// shows them.
+std::optional<std::string> read_account_code(std::string_view typed);
 
 RequestId request_account_id(Game& game);
 

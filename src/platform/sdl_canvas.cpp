@@ -18,13 +18,15 @@ constexpr std::size_t kMaskBudget = 1 << 20;
 // How far the baseline lies below the middle of a line, in text sizes.
 constexpr float kBaseline = 0.3;
 
-// Shaping pads a line, and next to a number its padding comes out as a double blank.
+// Shaping pads a line, and next to a number its padding comes out as a double blank, and next to a closing "؟" or "،"
+// as a blank that parts the mark from its word.
 std::u32string without_spare_blanks(std::string_view line) {
   const std::size_t first = line.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   std::u32string codes = code_points(line.substr(first, line.find_last_not_of(' ') - first + 1));
   codes.erase(std::unique(codes.begin(), codes.end(), [](char32_t a, char32_t b) { return a == U' ' && b == a; }),
               codes.end());
+  if (codes.starts_with(U"؟ ") || codes.starts_with(U"، ")) codes.erase(1, 1);
   return codes;
 }
 

@@ -11,6 +11,7 @@
 namespace kavendor {
 
 inline constexpr int max_limit_building_level = 99;
+inline constexpr std::size_t kAccountIdLength = 10;
 inline constexpr int kTutorialOver = 21;   // Reached through its last page.
 inline constexpr int kTutorialEnded = 22;  // Cut short, or long past.
 

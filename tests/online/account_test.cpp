@@ -111,9 +111,9 @@ TEST_F(Account, TheLargestGameTravelsToAnotherDeviceThroughTheRealServer) {
   game.reset();
 }
 
-TEST_F(Account, OnlyTenDigitsOfACompleteAnswerBecomeTheId) {
+TEST_F(Account, OnlyTenCharactersOfACompleteAnswerBecomeTheId) {
   for (const Reply& bad :
-       {reply("123456789"), reply("12345678901"), reply("../../a&b="), reply(kId, 500), cut_short(kId)}) {
+       {reply("123456789"), reply("12345678901"), reply("123456789\n"), reply(kId, 500), cut_short(kId)}) {
     start_against(bad, free_game());
     game->wait();
     EXPECT_EQ(state().user_id, "") << *bad;
@@ -123,6 +123,13 @@ TEST_F(Account, OnlyTenDigitsOfACompleteAnswerBecomeTheId) {
   game->wait();
   EXPECT_EQ(saved().user_id, kId);
   EXPECT_THAT(scripted->requests("POST /recovery ").at(0), EndsWith("\r\n\r\ntype=0"));
+}
+
+TEST_F(Account, ACodeMayBeTypedInTheDigitsThatTheGameShows) {
+  start_against(reply("", 404));
+  load("۰۱۲۳۴56789");
+  game->wait();
+  EXPECT_EQ(scripted->requests("GET /games/Uploads/Kavendor/0123456789.json ").size(), 1);
 }
 
 TEST_F(Account, TheUploadIsTheSaveFileByteForByte) {
