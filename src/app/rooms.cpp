@@ -37,6 +37,13 @@ constexpr std::array kRooms{
     Row{room_achievements2, Entry::recorded, enter_achievements2},
     Row{room_achievements3, Entry::recorded, enter_achievements3},
 
+    Row{room_injection, Entry::saved, enter_injection},
+
+    Row{room_map, Entry::saved, enter_map},
+    Row{room_map_city, Entry::recorded, enter_map_city},
+    Row{room_map_ministries, Entry::plain, enter_map_ministries},
+    Row{room_map_buildings, Entry::plain, enter_map_buildings},
+
     Row{room_cabinet, Entry::saved, enter_cabinet},
     Row{room_cabinet_ministry, Entry::recorded, enter_cabinet_ministry},
     Row{room_cabinet_city, Entry::recorded, enter_cabinet_city},

@@ -15,6 +15,9 @@ constexpr float kSpriteBudget = 8 << 20;
 constexpr float kGlyphBudget = 4 << 20;
 constexpr std::size_t kMaskBudget = 1 << 20;
 
+// Where three pictures meet, each may have only a third of a pixel; one of them must still cover it.
+constexpr Uint32 kCoveringAlpha = 48;
+
 // How far the baseline lies below the middle of a line, in text sizes.
 constexpr float kBaseline = 0.3;
 
@@ -202,7 +205,7 @@ bool SdlCanvas::picture_covers(std::string_view name, Rect area, Point point) {
     const Sdl<SDL_Surface> surface = load_picture(name, w, h);
     Mask made{.width = surface->w};
     for (int y = 0; y < surface->h; ++y) {
-      for (int x = 0; x < surface->w; ++x) made.opaque.push_back(pixel_at(*surface, x, y) >> 24 >= 128);
+      for (int x = 0; x < surface->w; ++x) made.opaque.push_back(pixel_at(*surface, x, y) >> 24 >= kCoveringAlpha);
     }
     return made;
   });

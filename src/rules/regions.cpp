@@ -49,6 +49,17 @@ bool sc_operate_city_perfect(const GameState& state, Region region) {
   return std::ranges::min(state.stats[region]) > satisfaction_line(state.crisis[region]);
 }
 
+Condition region_condition(const GameState& state, Region region) {
+  if (state.is_crisis[region]) return Condition::crisis;
+  return sc_operate_city_perfect(state, region) ? Condition::perfect : Condition::ordinary;
+}
+
+void count_green_regions(GameState& state) {
+  const auto green = std::ranges::count_if(
+      kRegions, [&](Region region) { return region_condition(state, region) == Condition::perfect; });
+  state.stats_green_city = std::max(state.stats_green_city, static_cast<double>(green));
+}
+
 std::string stats_in_crisis(const ByStat<double>& stats, double line) {
   std::string labels;
   for (const Stat stat : kStats) {

@@ -19,6 +19,13 @@ double sc_operate_city_justice(const GameState& state);
 int sc_operate_city_crisis_number(const GameState& state, Region region);
 bool sc_operate_city_perfect(const GameState& state, Region region);
 
+// A crisis outweighs perfect stats.
+enum class Condition { ordinary, crisis, perfect };
+Condition region_condition(const GameState& state, Region region);
+
+// The achievement counter of perfect regions, which never falls.
+void count_green_regions(GameState& state);
+
 // The labels of the stats below the line, as messages list them; empty when there is none.
 std::string stats_in_crisis(const ByStat<double>& stats, double line);
 

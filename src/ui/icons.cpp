@@ -88,8 +88,12 @@ std::string_view resource_icon(Resource resource) { return kResourceIcons[resour
 std::string_view stat_icon(Stat stat) { return kStatIcons[stat]; }
 std::string_view land_icon(Land land) { return kLandIcons[land]; }
 std::string_view ministry_icon(int ministry) { return kMinistryArt[ministry].icon; }
-std::string_view ministry_backdrop(int ministry) { return kMinistryArt[ministry].backdrop; }
 std::string_view building_icon(Kind kind) { return kMinistryArt[kind.ministry].buildings[kind.number]; }
 std::string_view region_picture(Region region) { return kRegionPictures[region]; }
+
+Scene ministry_scene(int ministry) {
+  const MinistryArt& art = kMinistryArt[ministry];
+  return {art.backdrop, {art.buildings[0], art.icon, art.buildings[1]}};
+}
 
 }  // namespace kavendor

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "state/families.h"
+#include "ui/paint.h"
 
 namespace kavendor {
 
@@ -11,7 +12,7 @@ std::string_view resource_icon(Resource resource);
 std::string_view stat_icon(Stat stat);
 std::string_view land_icon(Land land);
 std::string_view ministry_icon(int ministry);
-std::string_view ministry_backdrop(int ministry);
+Scene ministry_scene(int ministry);
 std::string_view building_icon(Kind kind);
 
 // The nine region pictures lie over the sea's, all at the same place, and together form the map.

@@ -77,10 +77,7 @@ class Ministry : public Screen {
                kOutlined.sized(20).aligned(Align::right));
   }
 
-  void draw(Canvas& canvas) const override {
-    const std::array icons{building_icon({ministry_, 0}), ministry_icon(ministry_), building_icon({ministry_, 1})};
-    draw_scene(canvas, {ministry_backdrop(ministry_), icons}, kScene);
-  }
+  void draw(Canvas& canvas) const override { draw_scene(canvas, ministry_scene(ministry_), kScene); }
 
   int ministry_;
 };

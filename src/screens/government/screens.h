@@ -5,6 +5,11 @@
 
 namespace kavendor {
 
+void enter_injection(Place place);
+void enter_map(Place place);
+void enter_map_city(Place place);
+void enter_map_ministries(Place place);
+void enter_map_buildings(Place place);
 void enter_cabinet(Place place);
 void enter_cabinet_ministry(Place place);
 void enter_cabinet_city(Place place);
