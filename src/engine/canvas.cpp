@@ -6,6 +6,7 @@ namespace kavendor {
 namespace {
 
 constexpr float kSmallestText = 7;
+constexpr float kReadableText = 12;
 constexpr float kLineHeight = 1.25;
 
 // Keeps about `kept` bytes at each end, in whole UTF-8 characters.
@@ -21,12 +22,17 @@ std::string without_middle(std::string_view line, std::size_t kept) {
 }  // namespace
 
 void draw_text(Canvas& canvas, std::string_view line, Rect place, TextStyle style) {
+  const float readable = std::min(style.size, kReadableText);
   float width = canvas.text_width(line, style);
   while (width > place.w && style.size > kSmallestText) {
     style.size = std::max(kSmallestText, std::min(style.size - 1, std::ceil(style.size * place.w / width)));
     width = canvas.text_width(line, style);
   }
 
+  if (width > place.w) {  // What cannot be whole may as well be readable.
+    style.size = readable;
+    width = canvas.text_width(line, style);
+  }
   std::string shown(line);
   for (std::size_t kept = line.size() / 2; width > place.w && kept > 0;) {
     kept = std::min(kept - 1, static_cast<std::size_t>(static_cast<float>(kept) * std::max(place.w, 0.F) / width));

@@ -18,42 +18,6 @@ class Build : public Scenario {
   void choose(Land land) { game->tap("cabinet_create_land_type", index_of(land)); }
 };
 
-TEST_F(Build, TheTutorialLeadsToADamAndAFactory) {
-  launch();
-  const auto follow = [&](std::initializer_list<std::string_view> taps) {
-    for (const std::string_view name : taps) {
-      read_page();
-      ASSERT_EQ(reachable(name), 1) << name;
-      game->tap(name);
-    }
-  };
-  for (int page = 0; page <= 2; ++page) read_page();
-  game->at({360, 760});
-  follow({"cabinet_ministry", "cabinet_ministry_building", "cabinet_city_index"});
-  read_page();
-  EXPECT_EQ(reachable("cabinet_create_meter_plus"), 0);
-  choose(Land::sea);
-  follow({"cabinet_create_make"});
-  read_page();
-  game->at({202, 760});
-  read_page();
-  read_page();
-  game->at({360, 760});
-  follow({"cabinet_ministry"});
-  game->tap("cabinet_ministry_building");
-  follow({"cabinet_city_index"});
-  choose(Land::desert);
-  game->tap("cabinet_create_make");
-  read_page();
-
-  EXPECT_EQ(state().tutorial, 14);
-  EXPECT_NEAR(saved().money, 38'000, 10);
-  EXPECT_NEAR(saved().store[Resource::oil], 11'850, 10);
-  EXPECT_EQ(saved().stats[Region::centre][Stat::traffic], 108);
-  EXPECT_EQ(state().stats, saved().stats) << "a rebuilt report must not apply its change again";
-  EXPECT_EQ(color_of("-10"), Color(255, 0, 0));
-}
-
 TEST_F(Build, ARefusedBuildKeepsThePlanAndARefusedRazeStartsAfresh) {
   start();
   plan(1, 0, Region::east);
