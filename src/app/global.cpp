@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/random.h"
+#include "online/rewards.h"
 #include "rules/tick.h"
 #include "screens/government/screens.h"
 
@@ -39,6 +40,8 @@ void Global::guide() {
     if (const std::optional<Point> tip = tutorial_arrow(state_); tip && !arrow_) arrow_ = create<TutorialArrow>(*tip);
   }
 }
+
+void Global::on_http(const HttpAnswer& answer) { note_acknowledgement(game_, answer); }
 
 void Global::on_key(Key key) {
   if (key == Key::t) state_.tutorial = kTutorialEnded;

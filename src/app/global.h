@@ -16,6 +16,7 @@ class Global : public GameObject {
  private:
   void update() override;
   void on_key(Key key) override;
+  void on_http(const HttpAnswer& answer) override;
   void show_message();
   void guide();
 

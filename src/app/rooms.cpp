@@ -28,6 +28,8 @@ struct Row {
 constexpr std::array kRooms{
     Row{room_start, Entry::start_up, enter_start},
     Row{room_login, Entry::passage, enter_login},
+    Row{room_heartbeat, Entry::passage, enter_heartbeat},
+    Row{room_menu, Entry::passage, enter_menu},
 
     Row{room_home, Entry::saved, enter_home},
     Row{room_credits, Entry::plain, enter_credits},
@@ -36,6 +38,7 @@ constexpr std::array kRooms{
     Row{room_achievements, Entry::recorded, enter_achievements},
     Row{room_achievements2, Entry::recorded, enter_achievements2},
     Row{room_achievements3, Entry::recorded, enter_achievements3},
+    Row{room_leaderboard, Entry::plain, enter_leaderboard},
 
     Row{room_injection, Entry::saved, enter_injection},
 

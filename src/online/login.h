@@ -7,4 +7,7 @@ namespace kavendor {
 
 void enter_login(Place place);
 
+// Follows the online login: it tells the web server that the device is present, and goes on to the home screen.
+void enter_heartbeat(Place place);
+
 }  // namespace kavendor

@@ -184,6 +184,7 @@ struct GameState : SavedState {
   std::string current_room = "room_home";  // The last screen that recorded itself for the tutorial.
   std::string message;
   std::string message2;
+  std::vector<Message> later_messages;
   int advice_index = 0;
   int map_ministry_index = 1;
   bool balance_revolution_offer = false;
@@ -220,6 +221,18 @@ struct GameState : SavedState {
   void post(Message posted) {
     message = std::move(posted.first);
     message2 = std::move(posted.second);
+  }
+
+  // For news that comes at a time of its own: it waits until the messages before it have been read.
+  void post_in_turn(Message posted) {
+    if (message.empty()) return post(std::move(posted));
+    later_messages.push_back(std::move(posted));
+  }
+
+  void dismiss_message() {
+    if (later_messages.empty()) return post({});
+    post(std::move(later_messages.front()));
+    later_messages.erase(later_messages.begin());
   }
 };
 

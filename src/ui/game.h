@@ -1,6 +1,7 @@
 // What every object of the game can reach: the devices, the engine, the record and its save file.
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "engine/devices.h"
@@ -56,6 +57,9 @@ class Game : public Devices {
   const Settings settings;
   GameState state;
   Saves saves;
+
+  // The acknowledgements of paid rewards that the web server has yet to answer, each with its latest try.
+  std::map<std::string, RequestId> open_acknowledgements;
 
  private:
   bool save_failing_ = false;

@@ -4,7 +4,7 @@ namespace kavendor {
 
 MessageOverlay::MessageOverlay(Place place) : GameObject(place, "message_overlay") {
   create<Button>("ui_message_ok", kBoardButton, Face{.tone = kTeal, .label = "باشه", .size = 20}, [this] {
-    state_.post({});
+    state_.dismiss_message();
     layer().close();
   }).with_sound(Sfx::ok);
   game_.play(Sfx::message);

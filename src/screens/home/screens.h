@@ -12,5 +12,9 @@ void enter_profile(Place place);
 void enter_achievements(Place place);
 void enter_achievements2(Place place);
 void enter_achievements3(Place place);
+void enter_leaderboard(Place place);
+
+// Where the leaderboard goes when the network has gone. It leads straight home.
+void enter_menu(Place place);
 
 }  // namespace kavendor
