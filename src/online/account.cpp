@@ -13,9 +13,7 @@ namespace {
 constexpr Rect kSign = Rect::around({240, 400}, 320, 220);
 constexpr Rect kSignIcon = kSign.band(26, 72).square(72);
 constexpr Rect kSignTitle = kSign.band(108, 36).inset(20, 0);
-constexpr Rect kSignDots = Rect::around(kSign.band(164, 14).centre(), 90, 14);
-constexpr int kDots = 4;
-constexpr int kFramesPerDot = 8;
+constexpr Point kSignDots = kSign.band(164, 14).centre();
 
 constexpr int kNotFound = 404;
 constexpr std::size_t kLongestBoxText = 160;
@@ -104,10 +102,7 @@ class Transfer : public GameObject {
     draw_board(canvas, kSign);
     canvas.picture(icon_, kSignIcon, {});
     draw_label(canvas, title_, kSignTitle, kStrong.sized(20));
-    for (int dot = 0; dot < kDots; ++dot) {
-      const bool lit = dot == frames_ / kFramesPerDot % kDots;
-      canvas.fill(cell(kSignDots, kDots, 1, dot).square(kSignDots.h), lit ? kTeal.face : kTrack, kSignDots.h);
-    }
+    draw_waiting_dots(canvas, kSignDots, frames_);
   }
 
   std::string_view icon_;

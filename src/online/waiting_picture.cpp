@@ -11,10 +11,7 @@ constexpr Rect kName{40, 288, 400, 64};
 constexpr Rect kMotto{40, 350, 400, 30};
 constexpr Rect kScene{40, 396, 400, 150};
 constexpr Rect kLine{40, 562, 400, 36};
-constexpr Rect kDots = Rect::around({240, 620}, 58, 14);
-
-constexpr int kDotCount = 3;
-constexpr int kFramesPerDot = 8;
+constexpr Point kDots{240, 620};
 
 }  // namespace
 
@@ -25,10 +22,7 @@ void WaitingPicture::draw(Canvas& canvas) const {
   draw_label(canvas, "بازی اداره کشور", kMotto, kBody);
   draw_scene(canvas, {"art/backdrop_city", {"art/dam", "icons/classical-building", "icons/factory"}}, kScene);
   draw_label(canvas, line_, kLine, kStrong);
-  for (int i = 0; i < kDotCount; ++i) {
-    const bool lit = i == frames_ / kFramesPerDot % kDotCount;
-    canvas.fill(cell(kDots, kDotCount, 1, i), lit ? kTeal.face : kTrack, kDots.h);
-  }
+  draw_waiting_dots(canvas, kDots, frames_);
 }
 
 }  // namespace kavendor

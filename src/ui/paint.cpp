@@ -67,6 +67,15 @@ void draw_score(Canvas& canvas, double score, Rect well) {
   draw_text(canvas, sc_triple(score), well.right_part(well.w - 36).inset(6, 0), kOutlined.sized(24));
 }
 
+void draw_waiting_dots(Canvas& canvas, Point centre, int frame) {
+  constexpr int kDots = 3;
+  constexpr int kFramesPerDot = 8;
+  const Rect row = Rect::around(centre, 58, 14);
+  for (int i = 0; i < kDots; ++i) {
+    canvas.fill(cell(row, kDots, 1, i), i == frame / kFramesPerDot % kDots ? kTeal.face : kTrack, row.h);
+  }
+}
+
 void draw_scene(Canvas& canvas, const Scene& scene, Rect area) {
   canvas.picture(scene.backdrop, area, {});
   const float ground = area.y + area.h * 0.91F;

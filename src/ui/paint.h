@@ -37,6 +37,9 @@ void draw_titled_icon(Canvas& canvas, std::string_view icon, std::string_view te
 // A score beside its trophy, in a well.
 void draw_score(Canvas& canvas, double score, Rect well);
 
+// Three dots that light up in turn, while something is awaited.
+void draw_waiting_dots(Canvas& canvas, Point centre, int frame);
+
 // Three icons on a backdrop, the middle one largest; they read from the right. `area` is 8 wide by 3 high.
 struct Scene {
   std::string_view backdrop;
