@@ -11,7 +11,8 @@ namespace kavendor {
 namespace {
 
 constexpr Rect kCard{20, 260, 440, 296};
-constexpr Rect kText{44, 280, 392, 186};
+constexpr Rect kText{44, 300, 392, 172};
+constexpr Rect kMedallion = Rect::around({240, kCard.y}, 72, 72);
 constexpr Rect kQuestion{44, 284, 392, 86};
 constexpr Rect kField{44, 386, 392, 58};
 constexpr Rect kLoneButton = Rect::around({240, 511}, 150, 54);
@@ -169,7 +170,14 @@ void WindowDialogs::draw_dialog(Canvas& canvas, const Dialog& dialog) const {
   draw_button(canvas, confirm_button(dialog), dialog.confirm_label, look_.confirm);
   draw_button(canvas, cancel_button(dialog), dialog.cancel_label, look_.cancel);
   if (dialog.kind == Dialog::Kind::video) return draw_video(canvas, dialog.frames_left);
-  if (dialog.kind == Dialog::Kind::prompt) draw_field(canvas, dialog.entry);
+  if (dialog.kind == Dialog::Kind::prompt) {
+    draw_field(canvas, dialog.entry);
+  } else {
+    canvas.fill(kMedallion, look_.border, kMedallion.h);
+    canvas.fill(kMedallion.inset(4, 4), look_.card, kMedallion.h);
+    canvas.picture(dialog.kind == Dialog::Kind::box ? "icons/bell" : "icons/red-question-mark", kMedallion.square(40),
+                   {});
+  }
 
   const Rect place = dialog.kind == Dialog::Kind::prompt ? kQuestion : kText;
   const TextStyle style{.size = 20, .color = look_.ink};
