@@ -6,9 +6,11 @@
 
 #include "engine/log.h"
 #include "engine/random.h"
+#include "online/rating_prompt.h"
 #include "online/rewards.h"
 #include "rules/tick.h"
 #include "screens/government/screens.h"
+#include "ui/rooms.h"
 
 namespace kavendor {
 
@@ -19,7 +21,8 @@ void Global::update() {
   if (result.level_up) game_.play(Sfx::level_up);
   if (overlays_ == Overlays::open) {
     show_message();
-    guide();
+    if (result.event_due && !event_ && !message_ok_) event_ = open_overlay<EventDialog>();
+    if (!event_) guide();  // An event is answered first, and the tutorial goes on from its report.
   }
   if (result.save_due) game_.sc_save();
   game_.sync_music();
@@ -33,6 +36,7 @@ void Global::show_message() {
 void Global::guide() {
   if (state_.tutorial >= kTutorialOver) {
     if (tutorial_show_) tutorial_show_->layer().close();
+    if (game_.engine.room() == room_home && !std::exchange(request_rate_, true)) consider_rating_prompt(place());
   } else if (std::exchange(page_due_, false)) {
     tutorial_show_ = open_overlay<TutorialBoard>();
   } else if (!tutorial_show_) {
@@ -42,6 +46,8 @@ void Global::guide() {
 }
 
 void Global::on_http(const HttpAnswer& answer) { note_acknowledgement(game_, answer); }
+
+void Global::on_service(const ServiceEvent& event) { take_rating_answer(game_, event); }
 
 void Global::on_key(Key key) {
   if (key == Key::t) state_.tutorial = kTutorialEnded;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/government/event_dialog.h"
 #include "ui/overlays.h"
 #include "ui/tutorial.h"
 
@@ -17,14 +18,17 @@ class Global : public GameObject {
   void update() override;
   void on_key(Key key) override;
   void on_http(const HttpAnswer& answer) override;
+  void on_service(const ServiceEvent& event) override;
   void show_message();
   void guide();
 
   Overlays overlays_;
   Handle<MessageOverlay> message_ok_;
+  Handle<EventDialog> event_;
   Handle<TutorialBoard> tutorial_show_;
   bool page_due_ = false;  // The page opens a frame after its condition held.
   Handle<TutorialArrow> arrow_;
+  bool request_rate_ = false;  // The rating prompt has had its chance on this screen.
 };
 
 }  // namespace kavendor

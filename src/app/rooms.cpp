@@ -59,6 +59,7 @@ constexpr std::array kRooms{
     Row{room_finance, Entry::plain, enter_finance},
     Row{room_atom, Entry::plain, enter_atom},
     Row{room_atom_projects, Entry::plain, enter_atom_projects},
+    Row{room_events_report, Entry::plain, enter_events_report},
 };
 
 void build(const Row& row, Place place) {

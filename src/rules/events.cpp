@@ -4,7 +4,9 @@
 
 #include <optional>
 
+#include "rules/economy.h"
 #include "rules/names.h"
+#include "rules/regions.h"
 
 namespace kavendor {
 namespace {
@@ -161,6 +163,21 @@ void sc_operate_event_create(GameState& state, const Dice& dice) {
   state.event_city = regions ? (*regions)[dice.whole(0, 1)] : kRegions[dice.whole(0, kRegions.size() - 1)];
   state.event_t = 0;
   state.event_time = dice.whole(kShortestWait, kLongestWait);
+}
+
+void answer_event(GameState& state, bool pays, double cost, const Dice& dice) {
+  state.event_result = pays && pay(state, cost);
+  if (pays && !state.event_result) state.post({"سرمایه کافی برای پرداخت هزینه را ندارید"});
+
+  EventOutcome outcome{state.event_index, sc_operate_event_report(state), sc_operate_event_scores(state)};
+  for (const Stat stat : kStats) {
+    double& value = state.stats[state.event_city][stat];
+    outcome.changes[stat] = value * outcome.percent[stat] / 100;
+    value = capped(value + outcome.changes[stat]);
+  }
+  state.last_event = std::move(outcome);
+  refresh_region(state, state.event_city);
+  sc_operate_event_create(state, dice);
 }
 
 }  // namespace kavendor

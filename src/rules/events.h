@@ -26,4 +26,8 @@ std::string sc_operate_event_report(const GameState& state);
 // Draws the next event and starts its timer.
 void sc_operate_event_create(GameState& state, const Dice& dice);
 
+// Settles the pending event whole: its payment, its effect on the struck region with that region's lines and crisis,
+// and the drawing of the next. One who `pays` but cannot is told so, and has refused.
+void answer_event(GameState& state, bool pays, double cost, const Dice& dice);
+
 }  // namespace kavendor

@@ -46,6 +46,14 @@ struct Message {
   bool operator==(const Message&) const = default;
 };
 
+// What an answered event did to its region.
+struct EventOutcome {
+  int event = 0;
+  std::string text;
+  ByStat<int> percent;
+  ByStat<double> changes;
+};
+
 struct SavedState {
   // Treasury and stocks. Incomes are per hour.
   double money{};
@@ -188,6 +196,7 @@ struct GameState : SavedState {
   int advice_index = 0;
   int map_ministry_index = 1;
   bool balance_revolution_offer = false;
+  EventOutcome last_event;  // For its report; the saved fields already describe the next one.
 
   // The lines as they were last computed.
   ByRegion<double> crisis;

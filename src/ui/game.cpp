@@ -78,7 +78,8 @@ void Game::open_app_page(std::string_view package) {
 }
 
 Dice Game::dice() {
-  return {[this] { random.reseed(); }, [this](int low, int high) { return random.whole(low, high); }};
+  return {[this] { random.reseed(); }, [this](int low, int high) { return random.whole(low, high); },
+          [this](double from, double to) { return random.real(from, to); }};
 }
 
 }  // namespace kavendor

@@ -16,6 +16,7 @@ void enter_cabinet_city(Place place);
 void enter_cabinet_create(Place place);
 void enter_cabinet_report(Place place);
 void enter_cabinet_report_raze(Place place);
+void enter_events_report(Place place);
 
 void enter_market(Place place);
 void enter_upgrade(Place place);

@@ -1,5 +1,6 @@
 // The home hub: the resources, and the ways to everything that has no tab in the footer.
 #include "online/account.h"
+#include "online/business_support.h"
 #include "rules/staff_bonus.h"
 #include "screens/home/advice.h"
 #include "screens/home/profile_card.h"
@@ -71,6 +72,8 @@ class StaffBonus : public Button {
 class Home : public Screen {
  public:
   explicit Home(Place place) : Screen(place, "home_controller", kBackAsksToExit) {
+    // First, so that it hears of a watched video before a server's answer in the same frame rebuilds the screen.
+    create_business_support(place, kSupport, AdService::tapligh);
     if (state_.tutorial >= kProfileStep) create<ProfileCard>(kProfile);
     create<ResourcesPanel>(kPanelTop, kIncomeStrip);
     create_middle_row();
