@@ -7,6 +7,7 @@
 
 #include "drive/driver.h"
 #include "drive/samples.h"
+#include "rules/events.h"
 #include "ui/rooms.h"
 
 namespace kavendor {
@@ -19,23 +20,24 @@ using Time = std::chrono::steady_clock;
 struct View {
   RoomId room;
   std::string_view board;
-  void (*open)(GameState&) = nullptr;  // Without it, `board` is the control to tap.
+  void (*open)(Game&) = nullptr;  // Without it, `board` is the control to tap.
 };
 
-void post_longest_message(GameState& state) {
+void post_longest_message(Game& game) {
   std::string stats;
   for (int i = 0; i < 20; ++i) stats += "و سلامتی و بهداشت ";
-  state.post({"مواجه شده است#" + stats + "#متاسفانه بخش شمالی با بحران "});
+  game.state.post({"مواجه شده است#" + stats + "#متاسفانه بخش شمالی با بحران "});
 }
 
 const std::vector<View> kViews{
     {room_home},
     {room_home, "message", post_longest_message},
-    {room_home, "event", [](GameState& state) { state.event_t = state.event_time; }},
-    {room_home, "tutorial", [](GameState& state) { state.tutorial = 20; }},
+    {room_home, "event", [](Game& game) { game.state.event_t = game.state.event_time; }},
+    {room_home, "tutorial", [](Game& game) { game.state.tutorial = 20; }},
     {room_home, "home_advice"},
     {room_home, "home_settings"},
     {room_home, "home_resource_upgrade"},
+    {room_home, "dialog", [](Game& game) { game.dialogs.box("باید به اینترنت متصل باشید"); }},
     {room_credits},
     {room_stats},
     {room_profile},
@@ -82,7 +84,12 @@ class Running {
     DriveOptions options{.data = folder_.path(), .seed = 1, .now = kSummerNoon};
     options.settings.use_server("http://127.0.0.1:1");  // Connected, to a port where nobody answers.
     driver.emplace(options);
-    driver->state().map_ministry_index = 14;
+    GameState& state = driver->state();
+    state.map_ministry_index = 14;
+    state.php_list_size = state.Name.size();
+    std::ranges::fill(state.Name, state.my_name = "Shahrbanoo_1370");
+    std::ranges::fill(state.php_score, state.my_score = "123456789012345");
+    answer_event(state, true, 0, driver->game().dice());
     frame();
   }
 
@@ -98,7 +105,7 @@ class Running {
     driver->game().engine.go_to(view.room);
     Milliseconds slowest = frame();
     Input input;
-    if (view.open != nullptr) view.open(driver->state());
+    if (view.open != nullptr) view.open(driver->game());
     for (const Reachable& control : driver->objects()) {
       if (control.name == view.board && !input.press) input.press = control.point;
     }
@@ -138,7 +145,8 @@ void frame(benchmark::State& run, const View& view) {
     total += entering;
     slowest = std::max(slowest, entering);
   }
-  for (int i = 0; i < 60; ++i) running->frame();
+  // Long enough for the ad to load, and for a counter of seconds to have shown each of its digits.
+  for (int i = 0; i < 11 * kFramesPerSecond; ++i) running->frame();
 
   const std::size_t before = running->driver->rasterised();
   for (auto _ : run) running->frame();

@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/rooms.h"
+#include "screens/government/screens.h"
 #include "ui/theme.h"
 
 namespace kavendor {
@@ -18,6 +19,7 @@ constexpr DialogLook kDialogLook{.card = kCard.face,
 App::App(const Host& host, const Settings& settings)
     : desktop_(host, kDialogLook, {settings.store, settings.telegram, settings.instagram}),
       game_(desktop_.devices(), desktop_.engine(), settings) {
+  rasterise_map_ahead(host.canvas);
   game_.engine.start(all_rooms(game_));
 }
 

@@ -29,35 +29,43 @@ TTF_Font* Typeface::font(Weight weight, int size) {
   return fonts_[index].get();
 }
 
-Typeface::Glyph& Typeface::glyph(char32_t code, Weight weight, int size) {
-  return glyphs_.get({code, size, weight}, [&] {
+void Typeface::next_frame(std::size_t budget) {
+  metrics_.next_frame(budget);
+  sprites_.next_frame(budget);
+}
+
+const Typeface::Metrics& Typeface::metrics(char32_t code, Weight weight, int size) {
+  return metrics_.get({code, size, weight}, [&] {
     TTF_Font* const sized = font(weight, size);
-    Glyph made{.estimate = sizeof(Uint32) * size * size};
     int left = 0;
     int top = 0;
-    TTF_GlyphMetrics32(sized, persian_form(code), &left, nullptr, nullptr, &top, &made.advance);
-    made.origin = {std::min(left, 0), -std::max(top, TTF_FontAscent(sized))};
-    return made;
+    int advance = 0;
+    TTF_GlyphMetrics32(sized, persian_form(code), &left, nullptr, nullptr, &top, &advance);
+    return Metrics{advance, {std::min(left, 0), -std::max(top, TTF_FontAscent(sized))}};
+  });
+}
+
+// A sprite for each colour keeps the software renderer on its fast path.
+const Sprite& Typeface::sprite(char32_t code, Weight weight, int size, Color color) {
+  return sprites_.get({code, size, weight, color.r << 16 | color.g << 8 | color.b}, [&] {
+    Sdl<SDL_Surface> surface(
+        TTF_RenderGlyph32_Blended(font(weight, size), persian_form(code), {color.r, color.g, color.b, 255}));
+    return surface ? Sprite(renderer_, *as_argb(std::move(surface))) : Sprite();  // None for a character without width.
   });
 }
 
 int Typeface::width(std::u32string_view line, Weight weight, int size) {
   int total = 0;
-  for (const char32_t code : line) total += glyph(code, weight, size).advance;
+  for (const char32_t code : line) total += metrics(code, weight, size).advance;
   return total;
 }
 
 void Typeface::draw(std::u32string_view line, Weight weight, int size, SDL_Point baseline, Color color) {
   for (const char32_t code : line) {
-    Glyph& next = glyph(code, weight, size);
-    if (!next.sprite) {
-      // A character without width has no surface.
-      Sdl<SDL_Surface> surface(TTF_RenderGlyph32_Blended(font(weight, size), persian_form(code), {255, 255, 255, 255}));
-      next.sprite = surface ? Sprite(renderer_, *as_argb(std::move(surface))) : Sprite();
-      ++rasterised_;
-    }
-    next.sprite->draw(renderer_, baseline.x + next.origin.x, baseline.y + next.origin.y, color);
-    baseline.x += next.advance;
+    const auto [advance, origin] = metrics(code, weight, size);
+    sprite(code, weight, size, color)
+        .draw(renderer_, baseline.x + origin.x, baseline.y + origin.y, {255, 255, 255, color.a});
+    baseline.x += advance;
   }
 }
 

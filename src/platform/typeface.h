@@ -4,7 +4,6 @@
 
 #include <array>
 #include <filesystem>
-#include <optional>
 #include <string_view>
 #include <tuple>
 
@@ -20,9 +19,9 @@ class Typeface {
   int width(std::u32string_view line, Weight weight, int size);
   void draw(std::u32string_view line, Weight weight, int size, SDL_Point baseline, Color color);
 
-  void next_frame(std::size_t budget) { glyphs_.next_frame(budget); }
-  void forget() { glyphs_.clear(); }
-  std::size_t rasterised() const { return rasterised_; }
+  void next_frame(std::size_t budget);
+  void forget() { sprites_.clear(); }
+  std::size_t rasterised() const { return sprites_.made(); }
 
  private:
   struct Library : Interface {
@@ -30,24 +29,24 @@ class Typeface {
     ~Library() override { TTF_Quit(); }
   };
 
-  struct Glyph {
+  // Kept apart from the sprites, because fitting a text measures it in sizes that it is never drawn in.
+  struct Metrics {
     int advance = 0;
-    SDL_Point origin{};            // The top left corner of the sprite, from the pen.
-    std::optional<Sprite> sprite;  // Made when first drawn: fitting a text measures it in sizes it is never drawn in.
-    std::size_t estimate = 0;
+    SDL_Point origin{};  // The top left corner of the sprite, from the pen.
 
-    std::size_t bytes() const { return estimate; }
+    static std::size_t bytes() { return sizeof(Metrics); }
   };
 
   TTF_Font* font(Weight weight, int size);
-  Glyph& glyph(char32_t code, Weight weight, int size);
+  const Metrics& metrics(char32_t code, Weight weight, int size);
+  const Sprite& sprite(char32_t code, Weight weight, int size, Color color);
 
   Library library_;
   SDL_Renderer* renderer_;
   std::array<Sdl<TTF_Font>, 2> fonts_;
   std::array<int, 2> font_sizes_{};
-  FrameCache<std::tuple<char32_t, int, Weight>, Glyph> glyphs_;
-  std::size_t rasterised_ = 0;
+  FrameCache<std::tuple<char32_t, int, Weight>, Metrics> metrics_;
+  FrameCache<std::tuple<char32_t, int, Weight, int>, Sprite> sprites_;
 };
 
 }  // namespace kavendor

@@ -78,9 +78,20 @@ constexpr ByStat<std::string_view> kStatIcons{"icons/house-with-garden",
 constexpr ByLand<std::string_view> kLandIcons{"icons/desert", "icons/mountain", "icons/seedling",
                                               "icons/evergreen-tree", "icons/water-wave"};
 
-constexpr ByRegion<std::string_view> kRegionPictures{"art/map_region_0", "art/map_region_1", "art/map_region_2",
-                                                     "art/map_region_3", "art/map_region_4", "art/map_region_5",
-                                                     "art/map_region_6", "art/map_region_7", "art/map_region_8"};
+// The boxes are the pictures' view boxes, on a map of this width. Their multiples of 8 keep neighbours flush at the
+// usual scales.
+constexpr float kMapWidth = 456;
+constexpr ByRegion<RegionArt> kRegionArt{{{
+    {"art/map_region_0", {152, 32, 152, 128}},
+    {"art/map_region_1", {280, 16, 152, 144}},
+    {"art/map_region_2", {16, 16, 152, 136}},
+    {"art/map_region_3", {296, 136, 144, 128}},
+    {"art/map_region_4", {152, 144, 160, 136}},
+    {"art/map_region_5", {16, 128, 160, 128}},
+    {"art/map_region_6", {280, 248, 168, 128}},
+    {"art/map_region_7", {32, 240, 160, 120}},
+    {"art/map_region_8", {168, 256, 144, 128}},
+}}};
 
 }  // namespace
 
@@ -89,7 +100,12 @@ std::string_view stat_icon(Stat stat) { return kStatIcons[stat]; }
 std::string_view land_icon(Land land) { return kLandIcons[land]; }
 std::string_view ministry_icon(int ministry) { return kMinistryArt[ministry].icon; }
 std::string_view building_icon(Kind kind) { return kMinistryArt[kind.ministry].buildings[kind.number]; }
-std::string_view region_picture(Region region) { return kRegionPictures[region]; }
+
+RegionArt region_art(Region region, Rect map) {
+  const auto [picture, box] = kRegionArt[region];
+  const float scale = map.w / kMapWidth;
+  return {picture, {map.x + box.x * scale, map.y + box.y * scale, box.w * scale, box.h * scale}};
+}
 
 Scene ministry_scene(int ministry) {
   const MinistryArt& art = kMinistryArt[ministry];

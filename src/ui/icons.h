@@ -15,8 +15,13 @@ std::string_view ministry_icon(int ministry);
 Scene ministry_scene(int ministry);
 std::string_view building_icon(Kind kind);
 
-// The nine region pictures lie over the sea's, all at the same place, and together form the map.
+// The nine regions lie over the sea's picture, and together form the map.
 inline constexpr std::string_view kMapSea = "art/map_sea";
-std::string_view region_picture(Region region);
+
+struct RegionArt {
+  std::string_view picture;
+  Rect area;
+};
+RegionArt region_art(Region region, Rect map);
 
 }  // namespace kavendor

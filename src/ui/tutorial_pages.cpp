@@ -8,7 +8,7 @@ constexpr std::array kPages{
     Page{{"art/backdrop_palace", {"icons/party-popper", "art/emblem", "icons/scroll"}},
          "به کاوندور خوش آمدید",
          {"از امروز اداره این کشور با شماست",
-          "نه بخش و هجده وزارتخانه",
+          "9 بخش و 18 وزارتخانه",
           "چشم به راه تصمیم های شما هستند"}},
     Page{{"art/backdrop_city", {"icons/building-construction", "icons/trophy", "icons/chart-increasing"}},
          "هدف بازی",

@@ -18,8 +18,10 @@ constexpr float kMapHeight = 50;
 
 void paint_region(Canvas& canvas, Rect face, Region region, double land) {
   const Rect map = Rect::around(face.right_part(kMapWidth + 20).centre(), kMapWidth, kMapHeight);
+  canvas.picture(kMapSea, map, {});
   for (const Region other : kRegions) {
-    canvas.picture(region_picture(other), map, {.tint = other == region ? kBarFill : kWhite});
+    const auto [picture, area] = region_art(other, map);
+    canvas.picture(picture, area, {.tint = other == region ? kBarFill : kWhite});
   }
   draw_label(canvas, fmt::format("بخش {}", sc_get_name_city(region)), face.left_part(map.x - face.x).inset(10, 0),
              kStrong.aligned(Align::right));

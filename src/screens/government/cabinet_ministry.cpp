@@ -59,11 +59,11 @@ class Ministry : public Screen {
   void ask_upgrade() {
     if (!ministry_can_rise(state_, ministry_)) return;
     game_.play(Sfx::tap);
-    const Message lines{
+    Message lines{
         fmt::format("وزارت {} - ارتقا به سطح {}", sc_get_name_ministry(ministry_), state_.ministry[ministry_] + 1),
         fmt::format("هزینه ارتقای وزارتخانه {} سرمایه", sc_triple(ministry_upgrade_price(state_, ministry_)))};
     open_board<Board>(Question{.icon = ministry_icon(ministry_),
-                               .lines = [lines] { return lines; },
+                               .lines = [lines = std::move(lines)] { return lines; },
                                .answers = {.ok_name = "cabinet_ministry_upgrade_ok",
                                            .cancel_name = "cabinet_ministry_upgrade_cancel",
                                            .ok = [this] { game_.conclude(upgrade_ministry(state_, ministry_)); }}});

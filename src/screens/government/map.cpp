@@ -31,21 +31,20 @@ constexpr PictureStyle kCapitalLook{.tint = {200, 200, 200}, .grey = true};
 
 // Where things are in the art, from the map's top left corner.
 struct Site {
-  Rect box;
   Point caption;
   int score_cell;  // The scores lie as the regions do.
 };
 
 constexpr ByRegion<Site> kSites{{{
-    {{154, 34, 143, 123}, {227, 104}, 1},
-    {{281, 22, 149, 137}, {355, 95}, 0},
-    {{20, 22, 147, 123}, {94, 94}, 2},
-    {{296, 141, 143, 122}, {364, 206}, 3},
-    {{156, 146, 151, 129}, {229, 222}, 4},
-    {{22, 131, 153, 122}, {95, 199}, 5},
-    {{284, 250, 159, 125}, {362, 306}, 6},
-    {{38, 242, 147, 114}, {116, 294}, 8},
-    {{172, 263, 133, 120}, {238, 314}, 7},
+    {{227, 104}, 1},
+    {{355, 95}, 0},
+    {{94, 94}, 2},
+    {{364, 206}, 3},
+    {{229, 222}, 4},
+    {{95, 199}, 5},
+    {{362, 306}, 6},
+    {{116, 294}, 8},
+    {{238, 314}, 7},
 }}};
 
 // One region of a map, tapped by its shape.
@@ -53,21 +52,17 @@ class RegionPicture : public GameObject {
  public:
   RegionPicture(Place place, std::string_view name, Rect map, Region region, std::function<PictureStyle()> look,
                 Action action)
-      : GameObject(place, name, kSites[region].box.moved(map.x, map.y)),
-        map_(map),
-        picture_(region_picture(region)),
+      : GameObject(place, name, region_art(region, map).area),
+        picture_(region_art(region, map).picture),
         look_(std::move(look)),
         action_(std::move(action)) {}
 
-  bool covers(Point point) const override {
-    return bounds().contains(point) && game_.canvas.picture_covers(picture_, map_, point);
-  }
+  bool covers(Point point) const override { return game_.canvas.picture_covers(picture_, bounds(), point); }
 
  private:
   void on_tap(Point /*point*/) override { action_(); }
-  void draw(Canvas& canvas) const override { canvas.picture(picture_, map_, look_()); }
+  void draw(Canvas& canvas) const override { canvas.picture(picture_, bounds(), look_()); }
 
-  Rect map_;
   std::string_view picture_;
   std::function<PictureStyle()> look_;
   Action action_;
@@ -194,5 +189,15 @@ class CountryMap : public Screen {
 }  // namespace
 
 void enter_map(Place place) { place.create<CountryMap>(); }
+
+void rasterise_map_ahead(Canvas& canvas) {
+  canvas.take_still([&] {
+    canvas.picture(kMapSea, kMap, {});
+    for (const Region region : kRegions) {
+      const auto [picture, area] = region_art(region, kMap);
+      canvas.picture(picture, area, {});
+    }
+  });
+}
 
 }  // namespace kavendor

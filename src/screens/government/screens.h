@@ -24,6 +24,9 @@ void enter_finance(Place place);
 void enter_atom(Place place);
 void enter_atom_projects(Place place);
 
+// The map takes most of a frame to rasterise, which is better spent at launch than on its first visit.
+void rasterise_map_ahead(Canvas& canvas);
+
 // The land type chosen on the build screen; none while another screen is open.
 Land planned_land(const Engine& engine);
 
