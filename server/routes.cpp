@@ -140,17 +140,25 @@ void answer_failure(const Request& /*request*/, Response& response, const std::e
   }
 }
 
-// Left alone, the library would run a GET page for a HEAD too, and change things without telling.
-httplib::Server::HandlerResponse refuse_other_methods(const Request& request, Response& response) {
-  if (request.method == "GET" || request.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
-  answer(response, 405, "method not allowed");
+// Left alone, the library would run a GET page for a HEAD too, and change things without telling. It would also guess
+// at a length that is no number, and wait for ever for a body that has none.
+httplib::Server::HandlerResponse screen_request(const Request& request, Response& response) {
+  const std::string length = request.get_header_value("Content-Length");
+  const bool measured = !length.empty() && length.find_first_not_of("0123456789") == std::string::npos;
+  if (request.method != "GET" && request.method != "POST") {
+    answer(response, 405, "method not allowed");
+  } else if (request.method == "POST" && !measured) {
+    answer(response, 411, "length required");
+  } else {
+    return httplib::Server::HandlerResponse::Unhandled;
+  }
   return httplib::Server::HandlerResponse::Handled;
 }
 
 }  // namespace
 
 void add_routes(httplib::Server& http, Database& database) {
-  http.set_pre_routing_handler(refuse_other_methods);
+  http.set_pre_routing_handler(screen_request);
   http.set_exception_handler(answer_failure);
   add_web_pages(http, database);
   add_account_pages(http, database);

@@ -6,7 +6,9 @@
 
 #include "engine/log.h"
 #include "engine/random.h"
+#include "online/account.h"
 #include "online/rating_prompt.h"
+#include "online/registration.h"
 #include "online/rewards.h"
 #include "rules/tick.h"
 #include "screens/government/screens.h"
@@ -21,7 +23,10 @@ void Global::update() {
   if (result.level_up) game_.play(Sfx::level_up);
   if (overlays_ == Overlays::open) {
     show_message();
-    if (result.event_due && !event_ && !message_ok_) event_ = open_overlay<EventDialog>();
+    // An event leads off the screen, so it waits for a transfer whose outcome would be lost with it.
+    if (result.event_due && !event_ && !message_ok_ && !transfer_under_way(game_.engine)) {
+      event_ = open_overlay<EventDialog>();
+    }
     if (!event_) guide();  // An event is answered first, and the tutorial goes on from its report.
   }
   if (result.save_due) game_.sc_save();
@@ -45,7 +50,10 @@ void Global::guide() {
   }
 }
 
-void Global::on_http(const HttpAnswer& answer) { note_acknowledgement(game_, answer); }
+void Global::on_http(const HttpAnswer& answer) {
+  note_registration(game_, answer);
+  note_acknowledgement(game_, answer);
+}
 
 void Global::on_service(const ServiceEvent& event) { take_rating_answer(game_, event); }
 

@@ -101,14 +101,23 @@ void Engine::deliver_keys(const std::vector<Key>& keys) {
 void Engine::deliver_pointer(const Input& input) {
   if (input.press || !input.held) release_pointer();
   if (leaving()) return;
-  if (Object* const target = input.press ? object_at(*input.press) : nullptr) {
-    pressed_ = *target;
+  Object* const target = input.press ? object_at(*input.press) : nullptr;
+  if (target != nullptr && !(input.press_again && meant_for_another(*target))) {
+    pressed_ = last_tapped_ = *target;
+    last_tapped_name_ = target->name();
     target->pressed_ = true;
     target->on_tap(*input.press);
   }
   // A click that ended within its frame still counts as held for that frame.
   const std::optional<Point> pointer = input.press ? input.press : input.held;
   if (pointer && pressed_ && !leaving() && pressed_->visible()) pressed_->on_hold(*pointer);
+}
+
+// Controls act on the press, so the second half of a double tap can find a board or a screen that its first half has
+// only just brought up. It must not buy there unseen. The same control on a rebuilt screen may be tapped at any pace.
+bool Engine::meant_for_another(const Object& target) const {
+  const bool same_layer = last_tapped_ && &last_tapped_->layer() == &target.layer();
+  return !same_layer && target.name() != last_tapped_name_;
 }
 
 void Engine::release_pointer() {

@@ -80,6 +80,7 @@ class Engine {
   void deliver_events();
   void deliver_keys(const std::vector<Key>& keys);
   void deliver_pointer(const Input& input);
+  bool meant_for_another(const Object& target) const;
   void release_pointer();
   void update_objects();
 
@@ -95,6 +96,8 @@ class Engine {
   bool ended_ = false;
   std::vector<std::unique_ptr<Layer>> layers_;
   Handle<Object> pressed_;
+  Handle<Object> last_tapped_;
+  std::string last_tapped_name_;
 };
 
 }  // namespace kavendor

@@ -201,4 +201,6 @@ void start_cloud_save(Game& game) {
 
 void start_cloud_load(Game& game) { over_the_screen(game).create<CloudLoad>(); }
 
+bool transfer_under_way(const Engine& engine) { return engine.find<Transfer>() != nullptr; }
+
 }  // namespace kavendor

@@ -13,5 +13,6 @@ void look_after_account(Place place);
 // whole game instead.
 void start_cloud_save(Game& game);
 void start_cloud_load(Game& game);
+bool transfer_under_way(const Engine& engine);
 
 }  // namespace kavendor

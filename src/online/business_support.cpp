@@ -27,13 +27,11 @@ class BusinessSupport : public GameObject {
     stage_ = Stage::loading;
   }
 
-  // No video ever loads without a connection, so that is told whether or not one has.
   void on_tap(Point /*point*/) override {
-    const bool connected = game_.device.is_connected();
-    if (stage_ == Stage::spent || (connected && stage_ != Stage::ready)) return;
+    if (stage_ != Stage::ready) return;
     stage_ = Stage::spent;
     faded_in_ = 0;
-    if (!connected) return game_.dialogs.box("باید به اینترنت متصل باشید");
+    if (!game_.device.is_connected()) return game_.dialogs.box("باید به اینترنت متصل باشید");
 
     never_freeze();  // An event that opens meanwhile leads off the screen, and would take the reward with it.
     state_.bazaar_comment_up = false;

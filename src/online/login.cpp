@@ -15,12 +15,11 @@ namespace {
 constexpr int kFramesBetweenTries = kFramesPerSecond;
 constexpr int kHeartbeatFrames = 60;
 
-// Reads the time away from the device's minute counter.
+// Reads the time away from the device's minute counter, which the next save restarts.
 class LoginOffline : public GameObject {
  public:
   explicit LoginOffline(Place place) : GameObject(place, "login_offline") {
     const double seconds = game_.native.nx_get_time() * 60;
-    game_.native.nx_set_time(0);
     if (seconds > 0 && earns_while_away(state_)) {
       credit_time_away(state_, seconds);
       game_.sc_save();

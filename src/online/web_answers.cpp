@@ -134,6 +134,9 @@ std::optional<std::vector<ScoreRow>> read_scores(std::string_view text) {
 std::optional<std::string> read_rank(std::string_view text) {
   text = trimmed(text);
   if (text.empty() || text.size() > kLongestRank) return std::nullopt;
+  double number = 0;
+  const std::errc error = std::from_chars(text.begin(), text.end(), number).ec;
+  if (error == std::errc::result_out_of_range || !std::isfinite(number)) return std::nullopt;
   return printable(text, kLongestRank);
 }
 

@@ -21,7 +21,7 @@ struct ScoreRow {
 // One row of the wrong shape spoils the list, since a row's place in it is its rank.
 std::optional<std::vector<ScoreRow>> read_scores(std::string_view text);
 
-// Any text that is short enough to be one.
+// Any text that is short enough to be one, but for a number that is not finite.
 std::optional<std::string> read_rank(std::string_view text);
 
 // All the digits of the text taken together, when they make a positive multiple of 1000.

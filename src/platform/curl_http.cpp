@@ -37,6 +37,12 @@ struct CurlHttp::Transfer {
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
   }
 
+  bool sent() const {
+    long size = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_REQUEST_SIZE, &size);
+    return size > 0;
+  }
+
   static std::size_t receive(char* data, std::size_t /*one*/, std::size_t size, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
     if (transfer.answer.text.size() + size > transfer.limits.answer_bytes) return 0;
@@ -66,7 +72,12 @@ CurlHttp::CurlHttp(const Device& device, Files& files, HttpLimits limits)
   multi_ = curl_multi_init();
 }
 
+// A request of the game's last frame, such as the acknowledgement of a reward, is given a moment to leave.
 CurlHttp::~CurlHttp() {
+  const auto limit = Transfer::Time::now() + std::chrono::milliseconds(500);
+  for (advance(); !std::ranges::all_of(transfers_, &Transfer::sent) && Transfer::Time::now() < limit; advance()) {
+    curl_multi_poll(multi_, nullptr, 0, 10, nullptr);
+  }
   for (Transfer& transfer : transfers_) curl_multi_remove_handle(multi_, transfer.easy.get());
   transfers_.clear();
   curl_multi_cleanup(multi_);
@@ -81,7 +92,7 @@ RequestId CurlHttp::send(const HttpRequest& request) {
   }
   Transfer& transfer = transfers_.emplace_back(id, request, limits_);
   if (curl_multi_add_handle(multi_, transfer.easy.get()) != CURLM_OK) conclude(transfer, false);
-  advance();  // It is on its way even if the game ends with this frame.
+  advance();
   return id;
 }
 

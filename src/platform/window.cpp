@@ -51,6 +51,8 @@ void read_key(const SDL_KeyboardEvent& event, Input& input) {
 
 Window::Library::Library() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // A finger comes as the left mouse button.
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, "300");
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "12");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -84,7 +86,9 @@ std::optional<Input> Window::read_input() {
     switch (event.type) {
       case SDL_QUIT: return std::nullopt;
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) input.press = held_ = to_screen(event.button.x, event.button.y);
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        input.press_again = event.button.clicks > 1 && !input.press;
+        input.press = held_ = to_screen(event.button.x, event.button.y);
         break;
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) held_.reset();

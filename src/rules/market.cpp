@@ -26,7 +26,7 @@ constexpr ByStock<TradeRefusals> kRefusals{{{
 
 double min_price(const GameState& state) { return state.golden_account ? 150 : 50; }
 double lots(const GameState& state) { return state.market_value / kLot; }
-double largest_trade(const GameState& state) { return kLot * state.market_level; }
+double largest_trade(const GameState& state) { return capped(kLot * state.market_level); }
 
 bool spend_allowance(GameState& state) {
   if (state.market_limit < 1) return false;

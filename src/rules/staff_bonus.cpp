@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kMarch = 3;
 constexpr double kCompleted = -1;
+constexpr double kRounding = 1e-12;  // A hundred payments of a fractional income can add up to a hair less.
 
 double target(const GameState& state) { return 500 * state.income_money; }
 
@@ -29,7 +30,7 @@ StaffPayment pay_staff_bonus(GameState& state) {
   }
   state.eydi += 5 * state.income_money;
   state.xp += state.income_money / 100;
-  if (state.eydi < target(state)) return StaffPayment::paid;
+  if (staff_bonus_share(state) < 1 - kRounding) return StaffPayment::paid;
 
   const double experience = 2 * state.income_money;
   state.xp += experience;

@@ -20,8 +20,8 @@ Game::Game(const Devices& devices, Engine& engine, Settings settings)
 
 bool Game::sc_save() {
   if (!saves.open()) return false;
-  native.nx_set_time(0);
   const bool saved = saves.save(state);
+  if (saved) native.nx_set_time(0);  // The time away counts from the state that is on disk.
   if (!saved && !save_failing_) log("cannot write", kSaveFile);
   failure_untold_ = !saved && (failure_untold_ || !save_failing_);
   save_failing_ = !saved;

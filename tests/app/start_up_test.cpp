@@ -46,7 +46,10 @@ TEST_F(StartUp, ANewGameIsWrittenReadBackAndEarnsNothingAwayAtFirst) {
 
 TEST_F(StartUp, TheTimeAwayIsCreditedOnceAndToldAtHome) {
   start();
-  launch(1800);
+  std::filesystem::create_directory(folder / "NewData.json.tmp");
+  launch(1800);  // What cannot be saved is still owed at the next launch.
+  std::filesystem::remove(folder / "NewData.json.tmp");
+  launch();
   EXPECT_EQ(take_message().first, "شما 250 سرمایه، 250 غذا، 250 آب،");
   launch();
   EXPECT_NEAR(state().money, 50'250, 1);

@@ -80,6 +80,16 @@ TEST_F(EngineTest, APressNeverCarriesOverToTheNextScreenOrBoard) {
   EXPECT_FALSE(first);
 }
 
+TEST_F(EngineTest, ADoubleTapRepeatsItsControlButReachesNoNewOne) {
+  const Input again{.press = kMiddle, .press_again = true};
+  first->tapped = [this] { engine->restart_room(); };
+  press();
+  EXPECT_THAT(step(again), ElementsAre("first tap", "first hold"));
+  add(engine->open_layer(), "board");
+  EXPECT_THAT(step(again), IsEmpty());
+  EXPECT_THAT(press(), ElementsAre("board tap", "board hold"));
+}
+
 TEST_F(EngineTest, ARestartOfTheGameOverrulesAChangeOfRoom) {
   engine->restart_game();
   engine->go_to(RoomId{"second"});

@@ -150,6 +150,14 @@ TEST_F(Account, TheUploadIsTheSaveFileByteForByte) {
       boundary + "--\r\n"));
 }
 
+TEST_F(Account, AnEventWaitsForTheOutcomeOfATransfer) {
+  start_against(std::nullopt);
+  save();
+  state().event_t = state().event_time;
+  EXPECT_THAT(outcome(), StartsWith("ذخیره حساب انجام نشد"));
+  EXPECT_EQ(reachable("events_ok"), 1);
+}
+
 TEST_F(Account, AFailedSaveEndsAndMayBeTriedAgainAtOnce) {
   const std::vector<std::pair<Reply, std::string>> replies_and_boxes{
       {kHang, ""},

@@ -111,10 +111,6 @@ TEST_F(Ads, AVideoClosedEarlyIsNoRefusalOnceTheRatingPromptHasOpened) {
 }
 
 TEST_F(Ads, WithoutAConnectionATapGivesABoxAndSpendsTheButton) {
-  start();
-  game->tap(kSupport);
-  EXPECT_EQ(game->dialog(), kNotConnected);
-
   start_with_video_loaded();
   game->device().connected = false;
   game->tap(kSupport);

@@ -29,6 +29,18 @@ class Leaderboard : public WebScenario {
   }
 };
 
+TEST_F(Leaderboard, ANameIsKeptEvenIfThePlayerLeavesBeforeItIsGranted) {
+  script("type=register", ok("0"));
+  start();
+  game->tap("home_leaderboard");
+  game->step({.typed = "sara"});
+  game->game().engine.go_to(room_cabinet);
+  game->step({.keys = {Key::enter}});
+  settle();
+  EXPECT_EQ(game->room(), "room_cabinet");
+  EXPECT_EQ(saved().php_name, "sara");
+}
+
 TEST_F(Leaderboard, TwoPlayersRegisterRankAndSeeEachOther) {
   use_companion_server();
   start();

@@ -53,7 +53,9 @@ TEST(WebAnswers, TimeAwayAndRank) {
   }
   EXPECT_EQ(read_rank("17\n"), "17");
   EXPECT_EQ(read_rank("\xFF"), "\uFFFD");
-  EXPECT_EQ(read_rank("<html><body>Log in to this network</body></html>"), std::nullopt);
+  for (const char* text : {"<html><body>Log in to this network</body></html>", "NaN", "inf", "1e999"}) {
+    EXPECT_EQ(read_rank(text), std::nullopt) << text;
+  }
 }
 
 }  // namespace

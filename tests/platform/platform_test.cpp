@@ -91,6 +91,13 @@ TEST_F(HttpTest, EveryFailureIsAnsweredAndStoresNothing) {
   EXPECT_TRUE(server.requests().empty());
 }
 
+TEST_F(HttpTest, ARequestOfTheLastFrameStillLeaves) {
+  const ScriptedServer server([](const std::string&) { return ScriptedServer::reply(""); });
+  CurlHttp(device, files).send({.url = server.address() + "/last"});
+  fetch({.url = server.address()});  // The server takes its requests in turn.
+  EXPECT_EQ(server.requests("/last").size(), 1);
+}
+
 using Desktop = Scenario;
 
 TEST_F(Desktop, TheMinuteCounterOutlivesALaunchAndIgnoresAClockSetBack) {

@@ -236,6 +236,11 @@ TEST_F(Serving, RefusesMalformedRequestsAndChangesNothing) {
   EXPECT_EQ(game.new_id("type=1"), "HTTP 400");
   const std::string registration = "/games/kavendor/server2.php?type=register&name=98-" + profile;
   EXPECT_EQ(Caller::outcome(httplib::Client(game.address).Head(registration)), "HTTP 405");
+  for (const std::string length : {"", "Content-Length: 6x\r\n", "Content-Length: -1\r\n"}) {
+    RawClient client(game.address);
+    client.write("POST /recovery HTTP/1.1\r\n" + length + "\r\ntype=0");
+    EXPECT_THAT(client.finish(), testing::HasSubstr("411")) << length;
+  }
   EXPECT_EQ(game.top(), "[" + row("a", "0") + "]");
 }
 

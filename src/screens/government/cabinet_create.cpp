@@ -76,8 +76,9 @@ class BuildScreen : public Screen {
   // A tap that changes nothing makes no sound.
   void create_steppers() {
     create<Button>("cabinet_create_level_plus", in_row(kPlus, kLevelRow), plus_face(), [this] {
-      if (const auto refusal = raise_level(state_, plan_)) return state_.post(*refusal);
-      game_.play(Sfx::tap);
+      const int before = plan_.level;
+      if (const auto refusal = raise_level(state_, plan_)) state_.post(*refusal);
+      if (plan_.level != before) game_.play(Sfx::tap);
     }).silent();
     create<Button>("cabinet_create_level_minus", in_row(kMinus, kLevelRow), minus_face(), [this] {
       if (lower_level(state_, plan_)) game_.play(Sfx::tap);

@@ -124,7 +124,11 @@ PredictionBoard::PredictionBoard(Place place, const Plan& plan)
     : GameObject(place, "cabinet_create_impression_result", kScreen),
       title_{fmt::format("ساخت {} سطح {}", sc_get_name_building(state_.chosen_kind()), plan.level),
              fmt::format("در بخش {}", sc_get_name_city(state_.cabinet_ministry_city))},
-      grid_(change_grid(stat_changes(state_, Work::build, plan.level, plan.meter))) {}
+      grid_(change_grid(stat_changes(state_, Work::build, plan.level, plan.meter))) {
+  // The colours are the kind's own, so they show even for an area of 0.
+  const StatGrid base = change_grid(sc_operate_building_scores(state_.chosen_kind()));
+  for (const Stat stat : kStats) grid_[stat].color = base[stat].color;
+}
 
 void PredictionBoard::on_tap(Point /*point*/) {
   game_.play(Sfx::back);

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "online/registration.h"
 #include "online/rewards.h"
 #include "online/web_answers.h"
 #include "online/web_requests.h"
@@ -30,7 +31,7 @@ class Leaderboard : public Screen {
       ask_everything();
     } else {
       prompt("لطفا نام خود را به انگلیسی وارد کنید", "", [this](const std::string& typed) {
-        register_as(typed);
+        register_name(game_, typed);
         ask_everything();
       });
     }
@@ -46,12 +47,6 @@ class Leaderboard : public Screen {
     state_.php_name_get.clear();
     state_.post_in_turn(*refusal);
     game_.engine.go_to(room_home);
-  }
-
-  void register_as(const std::string& typed) {
-    state_.php_name_get = typed;
-    if (const std::optional<Refusal> refusal = refuse_typed_name(typed)) return state_.post_in_turn(*refusal);
-    php_register_ = ask_web_server(game_, register_request(state_));
   }
 
   void ask_everything() {
@@ -80,25 +75,12 @@ class Leaderboard : public Screen {
       return game_.engine.go_to(room_menu);
     }
     if (!answer.ok()) return;
-    if (answer.id == php_register_ && !state_.php_name_get.empty()) take_registration(answer.text);
     if (answer.id == php_highscore_) take_top_list(answer.text);
     if (!registered()) return;
+    if (answer.id == game_.php_register) ask_standings();
     if (answer.id == php_get_rank_) state_.my_rank = read_rank(answer.text).value_or(state_.my_rank);
     if (answer.id == php_get_score_) take_own_score(answer.text);
     if (answer.id == php_set_score_ && answer.text == "1") ask_standings();
-  }
-
-  void take_registration(std::string_view text) {
-    const std::optional<Registration> result = read_registration(text);
-    if (result == Registration::failed) state_.post_in_turn({"متاسفانه عملیات ثبت نام شما موفقیت آمیز نبود"});
-    if (result == Registration::name_taken)
-      state_.post_in_turn({"این نام قبلا ثبت شده است", "لطفا نام دیگری وارد کنید"});
-    if (result != Registration::done) return;
-    state_.php_name = state_.php_name_get;
-    game_.sc_save();  // The server will not give the name out again.
-    state_.post_in_turn({"ثبت نام شما با موفقیت انجام شد"});
-    ask_standings();
-    game_.play(Sfx::submit);
   }
 
   void take_top_list(std::string_view text) {
@@ -125,7 +107,6 @@ class Leaderboard : public Screen {
     draw_own_standing(canvas, state_, kOwnRow);
   }
 
-  RequestId php_register_ = RequestId::none;
   RequestId php_highscore_ = RequestId::none;
   RequestId php_get_rank_ = RequestId::none;
   RequestId php_get_score_ = RequestId::none;

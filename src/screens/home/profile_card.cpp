@@ -34,9 +34,9 @@ void ProfileCard::paint(Canvas& canvas, Rect face) const {
   const Rect score = face.left_part(kScoreWidth).inset(10, (face.h - 46) / 2);
   draw_score(canvas, state_.country_score, score);
 
-  if (state_.profile_name.empty()) return;
   const TextStyle style = kStrong.in(country_tone(state_).ink).aligned(Align::right);
   const Rect lines{score.right() + kGap, face.centre().y - 27, portrait.x - score.right() - 2 * kGap, 54};
+  if (state_.profile_name.empty()) return draw_label(canvas, "خود را معرفی کنید", lines, style.sized(16));
   draw_text(canvas, "Kavendor:", lines.band(0, 22), style.sized(14));
   // Shaped apart, so that the title stands at the right of a Latin name too.
   const std::string title = sc_persian(state_.profile_sex ? "خانم" : "آقای");

@@ -80,12 +80,14 @@ TEST_F(Home, TheStaffBonusIsAHundredPaymentsInMarch) {
   options.now = kMidMarch;
   game.reset();
   start(employer);
+  state().income_money = 693.1370849898476;
+  state().money = 1e6;
   for (int payment = 1; payment < 100; ++payment) game->tap("home_eydi");
-  EXPECT_TRUE(shows("99 / 100"));
+  EXPECT_EQ(state().message, "");
   game->tap("home_eydi");
-  EXPECT_EQ(take_message().first, "شما با پرداخت تمام عیدی کارمندان 1,000 تجربه");
+  EXPECT_EQ(take_message().first, "شما با پرداخت تمام عیدی کارمندان 1,386 تجربه");
   EXPECT_EQ(saved().iap_reward, 20'000);
-  EXPECT_EQ(saved().xp, 1500);
+  EXPECT_NEAR(saved().xp, 3 * 693.137, 0.01);
   EXPECT_EQ(reachable("home_eydi"), 0);
   launch();
   EXPECT_EQ(reachable("home_eydi"), 0);
