@@ -177,10 +177,11 @@ void hour_of_frames(benchmark::State& run) {
         state.event_t = 0;
         state.tutorial = kTutorialEnded;
       }
-      if (round == 1) run.counters["early_MB"] = resident_megabytes();
+      running.driver->sounds();  // The driver's list of them would grow.
+      if ((round + 1) % 5 == 0)
+        run.counters["MB_at_" + std::to_string((round + 1) * 60 / kRounds) + "min"] = resident_megabytes();
     }
   }
-  run.counters["final_MB"] = resident_megabytes();
 }
 
 const bool kRegistered = [] {
