@@ -55,7 +55,7 @@ Rect draw_leading_icon(Canvas& canvas, std::string_view icon, Rect area, float s
 }
 
 void draw_titled_icon(Canvas& canvas, std::string_view icon, std::string_view text, Rect area, const TextStyle& style) {
-  const float side = std::min(area.h - kGap, style.size * 1.6F);
+  const float side = std::min(area.h - kGap, style.size * 2);
   const float width = std::min(area.w, canvas.text_width(sc_persian(text), style) + side + 31);
   const Rect rest = draw_leading_icon(canvas, icon, Rect::around(area.centre(), width, area.h), side);
   draw_label(canvas, text, rest, style.aligned(Align::right));

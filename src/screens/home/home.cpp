@@ -109,8 +109,9 @@ class Home : public Screen {
 
     atom_ = kMiddleRow.left_part(width);
     if (bonus) create<StaffBonus>(kMiddleRow.left_part(kBonusWidth).moved(width + kGap, 0));
-    if (open)
-      create<Button>("home_atom", atom_, tile("انرژی هسته ای", "icons/atom-symbol"), [this] { enter_atom(); }).silent();
+    Face atom = tile("انرژی هسته ای", "art/nuclear_plant");
+    if (!badge && !bonus) atom = {.label = atom.label, .icon = atom.icon, .size = 22};
+    if (open) create<Button>("home_atom", atom_, atom, [this] { enter_atom(); }).silent();
     if (!badge) return;
     Face golden = tile("دوران طلایی", "icons/crown");
     golden.tone = {kDark, kGold.edge, kGold.face};
