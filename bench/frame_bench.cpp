@@ -1,6 +1,7 @@
 // Every screen of the largest game on SDL's software renderer at 480 x 800: a steady frame, and the frame that opens
 // it with nothing of it cached. The floor is one copy of the whole screen.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <fstream>
@@ -119,7 +120,9 @@ class Running {
   TempFolder folder_;
 };
 
+// Without the freed pages that the allocator is holding on to.
 double resident_megabytes() {
+  malloc_trim(0);
   double pages = 0;
   std::ifstream("/proc/self/statm") >> pages >> pages;
   return pages * 4096 / 1e6;

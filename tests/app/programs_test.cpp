@@ -42,34 +42,48 @@ TEST_F(Programs, TheDriverAnswersEachLineWithJson) {
   EXPECT_EQ(drive.exit_code(), 0);
 }
 
-// The window is twice as wide as the game at 0.75, so that a click must pass the scaling and the bars to arrive.
-TEST_F(Programs, ABuildClickedInARealWindowIsInTheSaveAndClosingItSaves) {
-  folder.write(kSaveFile, signed_save(free_game()));
-  Program screen("Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp");
-  const std::string on_screen = fmt::format("env DISPLAY=:{} ", std::stoi(screen.line()));
-  // The display's libraries keep memory to the end, which is no leak of ours.
-  Program window(fmt::format("{} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0 {} --data {}",
-                             on_screen, kavendor, folder / ""));
-  const auto act = [&](const std::string& action) {
-    Program(fmt::format("{} timeout 60 xdotool search --sync --onlyvisible --name Kavendor {} sleep 0.3", on_screen,
-                        action))
-        .exit_code();
-  };
+class RealWindow : public Programs {
+ protected:
+  ~RealWindow() override { screen_.stop(SIGTERM); }
 
-  // A busy machine may miss a click; the way is then walked again from the footer.
+  // The window is made twice as wide as the game at 0.75, so that a click has to pass the scaling and the black bars.
+  void click_through(std::initializer_list<Point> points, double pause) {
+    folder.write(kSaveFile, signed_save(free_game()));
+    // The display's libraries keep memory to the end, which is no leak of ours.
+    window.emplace(fmt::format("{} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0 {} --data {}",
+                               on_screen_, kavendor, folder / ""));
+    act("", 3 * pause);
+    act("windowmove %1 0 0 windowsize %1 720 600", pause);
+    for (const Point p : points)
+      act(fmt::format("mousemove --window %1 {} {} click 1", 180 + p.x * 0.75, p.y * 0.75), pause);
+  }
+
+  std::optional<Program> window;
+
+ private:
+  void act(const std::string& action, double pause) {
+    Program(fmt::format("{} timeout 60 xdotool search --sync --onlyvisible --name Kavendor {} sleep {}", on_screen_,
+                        action, pause))
+        .exit_code();
+  }
+
+  Program screen_{"Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset"};
+  std::string on_screen_ = fmt::format("env DISPLAY=:{}", std::stoi(screen_.line()));
+};
+
+TEST_F(RealWindow, AClickedBuildIsInTheSaveAndClosingSaves) {
   const auto built = [&] { return saved().city[Region::north][10][1] > 0; };
-  for (int attempt = 0; attempt < 20 && !built(); ++attempt) {
-    act("windowmove %1 0 0 windowsize %1 720 600");
-    for (const Point p : {Point{360, 760}, {360, 140}, {360, 360}, {360, 140}, {420, 340}, {380, 680}}) {
-      act(fmt::format("mousemove --window %1 {} {} click 1", 180 + p.x * 0.75, p.y * 0.75));
-    }
+  // A busy machine may run two clicks together; the game is then started afresh and played more slowly.
+  for (const double pause : {0.3, 1.0, 3.0, 9.0}) {
+    window.reset();
+    click_through({{360, 760}, {360, 140}, {360, 360}, {360, 140}, {420, 340}, {380, 680}}, pause);
+    if (built()) break;
   }
   EXPECT_TRUE(built());
 
   const double money = saved().money;
-  EXPECT_EQ(window.stop(SIGTERM), 0);
+  EXPECT_EQ(window->stop(SIGTERM), 0);
   EXPECT_GT(saved().money, money);
-  screen.stop(SIGTERM);
 }
 
 }  // namespace
