@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 
 namespace kavendor {
 namespace {
@@ -56,6 +57,14 @@ Window::Library::Library() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen") log("no display was found: the game runs unseen");
+
+  // Without a graphics card OpenGL is emulated, at several times the memory and the time of SDL's own renderer.
+  if (driver != "wayland" && !std::filesystem::exists("/dev/dri")) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
 }
 
 Window::Window(const std::filesystem::path& assets)
