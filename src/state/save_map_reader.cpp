@@ -24,6 +24,13 @@ double read_number(std::string_view digits) {
   return capped(std::strtod(std::string(digits).c_str(), nullptr));  // Too large or too small for a double.
 }
 
+// RapidJSON refuses a number for a large exponent or for its many digits, whatever its value, as with 0e999.
+std::string with_number_respelt(std::string_view json, std::size_t at) {
+  double ignored = 0;
+  const std::string_view digits(json.begin() + at, std::from_chars(json.begin() + at, json.end(), ignored).ptr);
+  return fmt::format("{}{} {}", json.substr(0, at), capped(read_number(digits)), json.substr(at + digits.size()));
+}
+
 // Takes RapidJSON's stream of tokens. Returning false from any of them refuses the save.
 class SaveReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, SaveReader> {
  public:
@@ -121,11 +128,16 @@ class SaveReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, SaveRe
 std::optional<SaveMap> decode_save_map(std::string_view json, double now) {
   constexpr unsigned kFlags =
       rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
-  SaveMap map{.state = new_game(now)};
-  SaveReader reader(map);
-  rapidjson::MemoryStream stream(json.data(), json.size());
-  if (!rapidjson::Reader().Parse<kFlags>(stream, reader) || stream.Tell() != json.size()) return std::nullopt;
-  return map;
+  std::string respelt;
+  while (true) {
+    SaveMap map{.state = new_game(now)};
+    SaveReader reader(map);
+    rapidjson::MemoryStream stream(json.data(), json.size());
+    const rapidjson::ParseResult result = rapidjson::Reader().Parse<kFlags>(stream, reader);
+    if (!result.IsError() && stream.Tell() == json.size()) return map;
+    if (result.Code() != rapidjson::kParseErrorNumberTooBig) return std::nullopt;
+    json = respelt = with_number_respelt(json, result.Offset());
+  }
 }
 
 }  // namespace kavendor

@@ -46,8 +46,8 @@ std::optional<std::string> Saves::sound_file() const {
 }
 
 void Saves::sc_backup_save() {
-  const std::string bytes = files_.read(kSaveFile).value_or("");
-  if (files_.read(kBackupFile) != bytes && usable(bytes)) std::ignore = files_.write({kBackupFile}, bytes);
+  if (files_.read(kBackupFile) == files_.read(kSaveFile)) return;
+  if (const std::optional<std::string> bytes = sound_file()) std::ignore = files_.write({kBackupFile}, *bytes);
 }
 
 bool Saves::sc_backup_load() { return replace_with(files_.read(kBackupFile).value_or("")); }

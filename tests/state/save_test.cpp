@@ -110,6 +110,13 @@ TEST(SaveMap, TakesAnySpellingAndWhateverTheGameEverWrote) {
   EXPECT_EQ(state.tax, 5);
 }
 
+TEST(SaveMap, TakesNumbersOfAnyLengthAndExponent) {
+  const std::string members = R"("money":0e999,"xp":-1E+400,"tax":7)" + std::string(400, '0') + "e-400";
+  const SavedState state = decode_save_map(with(members), 0).value().state;
+  EXPECT_EQ(std::tuple(state.money, state.xp, state.tax), std::tuple(0, -kLargestAmount, 7));
+  EXPECT_FALSE(decode_save_map(with(R"("money":0e999.5)"), 0));
+}
+
 TEST(SaveMap, RefusesWrongTypesAndIndices) {
   for (const char* member :
        {R"("money":"5")", R"("money":null)", R"("music":true)", R"("xp":[1])", R"("xp":{})", R"("php_name":5)",
