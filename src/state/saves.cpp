@@ -10,13 +10,13 @@ bool Saves::write_new_game() {
 
 std::variant<SavedState, LoadError> Saves::load() {
   close();
-  const bool legacy = !files_.exists(kSaveFile);
-  const std::string bytes = files_.read(legacy ? kLegacyFile : kSaveFile).value_or("");
+  const bool missing = !files_.exists(kSaveFile);
+  const std::string bytes = files_.read(missing ? stand_in() : kSaveFile).value_or("");
   auto loaded = sc_load_data(key_, bytes, clock_.now());
   if (const auto* error = std::get_if<LoadError>(&loaded)) return *error;
 
-  // Should the migration fail, the first save that succeeds completes it.
-  if (legacy) std::ignore = files_.write({kSaveFile}, bytes);
+  // Should this fail, the first save that succeeds makes up for it.
+  if (missing) std::ignore = files_.write({kSaveFile}, bytes);
   auto& map = std::get<SaveMap>(loaded);
   foreign_ = std::move(map.foreign);
   remember(bytes);
@@ -40,8 +40,8 @@ bool Saves::save(const SavedState& state) {
   return true;
 }
 
-std::optional<std::string> Saves::sound_file() const {
-  const std::optional<std::string> bytes = files_.read(kSaveFile);
+std::optional<std::string> Saves::sound_file(std::string_view name) const {
+  const std::optional<std::string> bytes = files_.read(name);
   return bytes && usable(*bytes) ? bytes : std::nullopt;
 }
 

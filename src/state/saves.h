@@ -17,10 +17,11 @@ class Saves {
  public:
   Saves(Files& files, const Clock& clock, std::string key) : files_(files), clock_(clock), key_(std::move(key)) {}
 
-  bool exist() const { return files_.exists(kSaveFile) || files_.exists(kLegacyFile); }
+  bool exist() const { return files_.exists(kSaveFile) || files_.exists(stand_in()); }
   [[nodiscard]] bool write_new_game();
 
-  // Reads the save file, or migrates the legacy one. Success opens the file for saving.
+  // Reads the save file. A missing one is made from a sound backup copy or, failing that, from the legacy file.
+  // Success opens the file for saving.
   std::variant<SavedState, LoadError> load();
 
   // Nothing may be saved before a record has been read, nor once the file has been replaced under it.
@@ -30,8 +31,8 @@ class Saves {
   // Writes the save file and the backup copy; on failure both stay as they were.
   [[nodiscard]] bool save(const SavedState& state);
 
-  // The bytes of the save file, provided that a game can start from them.
-  std::optional<std::string> sound_file() const;
+  // The bytes of the file, provided that a game can start from them.
+  std::optional<std::string> sound_file(std::string_view name = kSaveFile) const;
 
   // Refreshes the backup copy, unless the save file has been spoilt from outside.
   void sc_backup_save();
@@ -42,6 +43,7 @@ class Saves {
   [[nodiscard]] bool replace_with(std::string_view bytes);
 
  private:
+  std::string_view stand_in() const { return sound_file(kBackupFile) ? kBackupFile : kLegacyFile; }
   std::optional<SaveMap> usable(std::string_view bytes) const;
   bool is_known(std::string_view bytes) const;
   void remember(std::string_view bytes);

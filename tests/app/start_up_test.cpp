@@ -78,6 +78,23 @@ TEST_F(StartUp, AnUnusableSaveGivesWayToTheBackup) {
   }
 }
 
+TEST_F(StartUp, AMissingSaveGivesWayToASoundBackupBeforeALegacySaveOrANewGame) {
+  const auto tax_after_launch_with = [&](const std::string& copy) {
+    std::filesystem::remove(folder / kSaveFile);
+    folder.write(kBackupFile, copy);
+    launch();
+    return saved().tax;
+  };
+  const auto expect_only_a_sound_one_restored = [&](double otherwise) {
+    EXPECT_EQ(tax_after_launch_with(backup), 77);
+    EXPECT_EQ(tax_after_launch_with(" " + backup), otherwise);
+    for (const std::string& copy : unusable) EXPECT_EQ(tax_after_launch_with(copy), otherwise);
+  };
+  expect_only_a_sound_one_restored(free_game().tax);
+  folder.write(kLegacyFile, save_with([](GameState& state) { state.tax = 55; }));
+  expect_only_a_sound_one_restored(55);
+}
+
 TEST_F(StartUp, WithoutAUsableBackupTheGameEndsAndTheSaveStays) {
   for (const std::string& save : unusable) {
     expect_end_with_box("فایل ذخیره بازی آسیب دیده است و بازیابی آن ممکن نیست", save);
