@@ -17,8 +17,8 @@ constexpr int kStopCheckMilliseconds = 20;
 
 }  // namespace
 
-ClientStream::ClientStream(int socket, std::size_t max_request_bytes, const std::atomic<bool>& stopping)
-    : socket_(socket), bytes_left_(max_request_bytes), stopping_(stopping), deadline_(Clock::now() + kMaxExchange) {}
+ClientStream::ClientStream(int socket, std::size_t allowed_bytes, const std::atomic<bool>& stopping)
+    : socket_(socket), bytes_left_(allowed_bytes), stopping_(stopping), deadline_(Clock::now() + kMaxExchange) {}
 
 ClientStream::~ClientStream() {
   ::shutdown(socket_, SHUT_RDWR);

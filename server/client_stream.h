@@ -14,11 +14,13 @@ namespace kavendor {
 
 class ClientStream final : public httplib::Stream {
  public:
-  // Takes the socket over.
-  ClientStream(int socket, std::size_t max_request_bytes, const std::atomic<bool>& stopping);
+  // Takes the socket over. Reading fails beyond `allowed_bytes`.
+  ClientStream(int socket, std::size_t allowed_bytes, const std::atomic<bool>& stopping);
   ClientStream(const ClientStream&) = delete;
   ClientStream& operator=(const ClientStream&) = delete;
   ~ClientStream() override;
+
+  void allow_more(std::size_t bytes) { bytes_left_ += bytes; }
 
   bool is_readable() const override;
   bool is_writable() const override;

@@ -48,6 +48,8 @@ void prepare_file(sql::Connection& sql) {
       find_integer(sql, "PRAGMA user_version") != kSchemaVersion) {
     throw std::runtime_error("it belongs to another program or version");
   }
+  // Apart from the schema, since older files of this version lack it.
+  sql.run("CREATE INDEX IF NOT EXISTS players_by_account ON players (account_id)");
   transaction.commit();
   sql.run("PRAGMA journal_mode = WAL");
 }
@@ -62,6 +64,14 @@ std::string random_account_id() {
   return std::to_string(kLowest + bits % (9 * kLowest));
 }
 
+bool is_account_id(std::string_view id) {
+  return id.size() == kAccountIdDigits && id.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool is_player_name(std::string_view name) {
+  return !name.empty() && name.size() <= kMaxPlayerName && sc_standard(name);
+}
+
 std::int64_t stored(RewardKind kind) { return static_cast<std::int64_t>(kind); }
 
 }  // namespace
@@ -74,9 +84,7 @@ Database::Database(const std::filesystem::path& file) try : sql_(file) {
 }
 
 RegisterResult Database::register_player(const PlayerDetails& player) {
-  if (player.name.empty() || player.name.size() > kMaxPlayerName || !sc_standard(player.name)) {
-    return RegisterResult::bad_name;
-  }
+  if (!is_player_name(player.name)) return RegisterResult::bad_name;
   const std::scoped_lock lock(mutex_);
   Transaction transaction(sql_, Durability::on_disk);
   const bool is_new = !place_of(player.name);
@@ -93,6 +101,10 @@ RegisterResult Database::register_player(const PlayerDetails& player) {
 bool Database::set_score(const PlayerDetails& player, double score) {
   const std::scoped_lock lock(mutex_);
   Transaction transaction(sql_, Durability::relaxed);  // The game sends it again every five seconds.
+  if (is_player_name(player.name) && !player.account_id.empty()) {
+    sql_.run("INSERT OR IGNORE INTO players (name, account_id, profile) VALUES (?, ?, ?)", player.name,
+             player.account_id, player.profile);
+  }
   const auto before = place_of(player.name);
   if (!before) return false;
   const bool taken = sql_.run("UPDATE players SET score = ?, profile = ? WHERE name = ? AND account_id IN ('', ?)",
@@ -170,17 +182,21 @@ std::string Database::issue_account_id() {
   const std::scoped_lock lock(mutex_);
   Transaction transaction(sql_, Durability::on_disk);
   std::string id = random_account_id();
-  while (!sql_.run("INSERT OR IGNORE INTO accounts (id) VALUES (?)", id)) id = random_account_id();
+  while (find_integer(sql_, "SELECT id FROM players WHERE account_id = ?", id) ||
+         !sql_.run("INSERT OR IGNORE INTO accounts (id) VALUES (?)", id)) {
+    id = random_account_id();
+  }
   transaction.commit();
   return id;
 }
 
 bool Database::store_save(std::string_view account_id, std::string_view save) {
+  if (!is_account_id(account_id)) return false;
   const std::scoped_lock lock(mutex_);
   Transaction transaction(sql_, Durability::on_disk);
-  const bool issued = sql_.run("UPDATE accounts SET save = ? WHERE id = ?", sql::Blob{save}, account_id);
+  sql_.run("REPLACE INTO accounts (id, save) VALUES (?, ?)", account_id, sql::Blob{save});
   transaction.commit();
-  return issued;
+  return true;
 }
 
 std::optional<std::string> Database::load_save(std::string_view account_id) {

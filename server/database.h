@@ -18,6 +18,7 @@
 namespace kavendor {
 
 inline constexpr std::size_t kMaxPlayerName = 20;
+inline constexpr std::size_t kAccountIdDigits = 10;
 
 // The game pays only positive multiples of the step, and counts in doubles, which are exact up to the maximum.
 inline constexpr std::int64_t kRewardStep = 1000;
@@ -48,7 +49,8 @@ class Database {
   // A name's own account may register it again, so that a lost answer does not cost the player the name.
   RegisterResult register_player(const PlayerDetails& player);
 
-  // Refused for an unknown name, and for one that was registered with another account id.
+  // Refused for a name that was registered with another account id. A player from another server never registers
+  // again, so an unknown name that comes with an account id is registered here.
   bool set_score(const PlayerDetails& player, double score);
 
   // Of two equal scores the earlier registration ranks higher, so a rank is always the row in the top list.
@@ -67,9 +69,10 @@ class Database {
   // since the game takes 0 for a failure once it has been credited.
   std::chrono::seconds see_device(std::string_view device, std::chrono::system_clock::time_point now);
 
+  // Never one that has an account or holds a name.
   std::string issue_account_id();
 
-  // Refused for an id that was never issued.
+  // Opens the account if another server issued its id. Refused for anything but ten digits.
   bool store_save(std::string_view account_id, std::string_view save);
   std::optional<std::string> load_save(std::string_view account_id);
 

@@ -12,7 +12,6 @@
 namespace kavendor {
 namespace {
 
-constexpr std::size_t kAccountIdLength = 10;
 constexpr std::size_t kMaxDeviceBytes = 256;
 constexpr std::array kProfileTexts{"fullname", "email", "tell", "city"};
 constexpr std::array kProfileNumbers{"birthday", "birthmonth", "birthyear", "sex", "level", "minutes", "iap", "video"};
@@ -75,7 +74,7 @@ std::string query_device(const QueryValues& query) {
 PlayerDetails query_player(const QueryValues& query) {
   // Not looked up among the issued ids: the account server may be another one, with a file of its own.
   const std::string& account_id = query_value(query, "userid");
-  if (!account_id.empty() && text_length(account_id) != kAccountIdLength) throw MalformedRequest("userid");
+  if (!account_id.empty() && text_length(account_id) != kAccountIdDigits) throw MalformedRequest("userid");
   PlayerDetails player;
   player.name = query_text(query, "name");
   player.account_id = account_id;

@@ -19,8 +19,11 @@ namespace {
 // A thread mostly waits for its client, so there are far more than cores.
 constexpr std::size_t kThreadsPerPort = 64;
 
+// The library keeps every header, and a short one at twenty times its size.
+constexpr std::size_t kMaxHeadBytes = 32 << 10;
+
 // With room to read an upload that is too large to its end, so that its sender gets to see the refusal.
-constexpr std::size_t kMaxRequestBytes = 2 * kMaxUploadBytes;
+constexpr std::size_t kMaxBodyBytes = 2 * kMaxUploadBytes;
 
 // The library's default is SO_REUSEPORT, under which a second server would silently share the port.
 void reuse_address(int socket) {
@@ -46,7 +49,7 @@ class Server::Listener final : private httplib::Server {
   Listener(Database& database, const std::string& host, int port) {
     add_routes(*this, database);
     new_task_queue = [] { return new httplib::ThreadPool(kThreadsPerPort); };
-    set_payload_max_length(kMaxRequestBytes);
+    set_payload_max_length(kMaxBodyBytes);
     set_socket_options(reuse_address);
     set_tcp_nodelay(true);  // An answer's head and body are written apart.
 
@@ -77,10 +80,14 @@ class Server::Listener final : private httplib::Server {
  private:
   // One request a connection: kept alive, the seven that a leaderboard opens would each hold a thread for nothing.
   bool process_and_close_socket(int socket) override {
-    ClientStream stream(socket, kMaxRequestBytes, stopping_);
+    ClientStream stream(socket, kMaxHeadBytes, stopping_);
+    const auto after_head = [&stream](httplib::Request& request) {
+      stream.allow_more(kMaxBodyBytes);
+      ignore_ranges_and_compression(request);
+    };
     bool closed = false;
     try {
-      return process_request(stream, /*close_connection=*/true, closed, ignore_ranges_and_compression);
+      return process_request(stream, /*close_connection=*/true, closed, after_head);
     } catch (const std::exception&) {
       return false;  // From the library's parsing, outside any page; it must not end the server.
     }

@@ -84,6 +84,19 @@ TEST_F(Serving, TakesAScoreOnlyFromTheOwnerOfTheName) {
   EXPECT_EQ(game.top(), "[" + row("owned", "40") + "," + row("open", "7") + "]");
 }
 
+TEST_F(Serving, TakesInAPlayerWhoseIdAndNameComeFromAnotherServer) {
+  game.enrol("reza");
+  EXPECT_EQ(game.upload("0123456789", "save"), "success");
+  EXPECT_EQ(game.download("0123456789"), "save");
+  EXPECT_EQ(game.set_score("sara", "50", "0123456789"), "1");
+  EXPECT_EQ(game.rank("reza"), "2");
+  EXPECT_EQ(game.enrol("sara", "2222222222"), "2");
+  for (const std::string& name : {std::string("sara"), std::string(), std::string(21, 'a'), std::string("سارا")}) {
+    EXPECT_EQ(game.set_score(name, "99", "2222222222"), "0") << name;
+  }
+  EXPECT_EQ(game.top(), "[" + row("sara", "50") + "," + row("reza", "0") + "]");
+}
+
 TEST_F(Serving, AnswersEmptyAndUnknownNamesHarmlessly) {
   for (const std::string name : {"", "nobody"}) {
     EXPECT_EQ(game.set_score(name, "5"), "0");
@@ -197,8 +210,9 @@ TEST_F(Serving, KeepsTheSaveThroughBadUploads) {
   game.upload(id, "kept");
   const std::string body = Caller::upload_body(id, "a save that is cut short");
 
-  EXPECT_EQ(game.upload("0123456789", "save"), "HTTP 403");
-  EXPECT_EQ(game.download("0123456789"), "HTTP 404");
+  for (const char* no_id : {"123456789", "12345678901", "123456789x", "۰۱۲۳۴۵۶۷۸۹"}) {
+    EXPECT_EQ(game.upload(no_id, "save"), "HTTP 403") << no_id;
+  }
   EXPECT_EQ(game.upload("", "save"), "HTTP 400");
   EXPECT_EQ(game.upload(id, ""), "HTTP 400");
   EXPECT_EQ(game.upload(id, std::string(kMaxUploadBytes + 1, 'x')), "HTTP 413");
@@ -252,6 +266,14 @@ TEST_F(Serving, OutlivesHostileClients) {
   const RawClient ranges(game.address);
   ranges.write("GET /games/kavendor/server2.php?type=high_score HTTP/1.1\r\nRange: bytes=0-0,900-999\r\n\r\n");
   EXPECT_THAT(ranges.finish(), AllOf(StartsWith("HTTP/1.1 200"), HasSubstr("\r\n\r\n[]")));
+
+  for (const auto& [headers, served] : {std::pair{6'400, true}, {6'600, false}}) {  // Either side of 32 KB.
+    std::string head = "GET /games/kavendor/server2.php?type=high_score HTTP/1.1\r\n";
+    for (int i = 0; i < headers; ++i) head += "a:b\r\n";
+    const RawClient wordy(game.address);
+    wordy.write(head + "\r\n");
+    EXPECT_EQ(wordy.finish().starts_with("HTTP/1.1 200"), served) << headers;
+  }
 
   const RawClient endless(game.address);
   const std::string megabyte(1 << 20, 'x');
