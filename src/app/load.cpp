@@ -27,6 +27,7 @@ class Load : public GameObject {
     }
 
     state_ = {std::get<SavedState>(std::move(loaded))};
+    game_.php_register.clear();
     state_.publish_market = game_.settings.edition;
     state_.golden_account = state_.publish_market == Edition::operator_;
     start_services();

@@ -8,6 +8,7 @@
 
 namespace kavendor {
 
+// A later request has a higher id.
 enum class RequestId { none };
 
 struct HttpRequest {

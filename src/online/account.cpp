@@ -17,8 +17,9 @@ constexpr Point kSignDots = kSign.band(164, 14).centre();
 
 constexpr int kNotFound = 404;
 constexpr std::size_t kLongestBoxText = 160;
+constexpr std::string_view kStored = "success";
 
-bool is_stored(const HttpAnswer& answer) { return answer.ok() && answer.text == "success"; }
+bool is_stored(const HttpAnswer& answer) { return answer.ok() && answer.text == kStored; }
 
 // As much of a server's text as a box holds, on one line.
 std::string box_text(std::string_view answer) {
@@ -126,7 +127,8 @@ class CloudSave : public Transfer {
           {"حساب کاربری شما با موفقیت ذخیره شد", fmt::format("برای بازیابی از کد {} استفاده کنید", state_.user_id)});
     }
     game_.restart_with({"ذخیره حساب انجام نشد. دوباره امتحان کنید"});
-    if (const std::string text = box_text(answer.text); !text.empty()) game_.dialogs.blocking_box(text, [] {});
+    const std::string text = box_text(answer.text);
+    if (!text.empty() && text != kStored) game_.dialogs.blocking_box(text, [] {});
   }
 
   // A save that is still due would start again with the screen, and hold the player for as long as the server hangs.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "online/web_answers.h"
 #include "text/unicode.h"
 
 namespace kavendor {
@@ -12,7 +13,8 @@ std::string multipart_generate_boundary(const Clock& clock) { return sha1_hex(st
 }  // namespace
 
 bool is_account_id(std::string_view text) {
-  return text_length(text) == kAccountIdLength && std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
+  return !is_web_page(text) && text_length(text) == kAccountIdLength &&
+         std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
 }
 
 std::optional<std::string> read_account_code(std::string_view typed) {

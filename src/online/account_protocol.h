@@ -9,7 +9,7 @@
 
 namespace kavendor {
 
-// Whatever the server issues: ten characters on one line.
+// Whatever the server issues: ten characters on one line, without markup.
 bool is_account_id(std::string_view text);
 
 // A typed code goes into a path and a file name, so it has to be ten digits. They may be Persian ones, as the game

@@ -18,7 +18,8 @@ namespace {
 using rapidjson::SizeType;
 
 constexpr std::size_t kLongestList = 256 << 10;  // In bytes.
-constexpr std::size_t kLongestNumber = 320;      // Holds every finite double in full.
+constexpr std::size_t kLongestPlainAnswer = 400;
+constexpr std::size_t kLongestNumber = 320;  // Holds every finite double in full.
 constexpr std::size_t kLongestName = 40;
 constexpr std::size_t kLongestRank = 20;
 
@@ -114,6 +115,10 @@ class ScoresReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Scor
 
 }  // namespace
 
+bool is_web_page(std::string_view text) {
+  return text.size() > kLongestPlainAnswer || text.find('<') != std::string_view::npos;
+}
+
 std::optional<Registration> read_registration(std::string_view text) {
   if (text == "0") return Registration::done;
   if (text == "1") return Registration::failed;
@@ -132,6 +137,7 @@ std::optional<std::vector<ScoreRow>> read_scores(std::string_view text) {
 }
 
 std::optional<std::string> read_rank(std::string_view text) {
+  if (is_web_page(text)) return std::nullopt;
   text = trimmed(text);
   if (text.empty() || text.size() > kLongestRank) return std::nullopt;
   double number = 0;
@@ -141,6 +147,7 @@ std::optional<std::string> read_rank(std::string_view text) {
 }
 
 std::optional<double> read_reward(std::string_view text) {
+  if (is_web_page(text)) return std::nullopt;
   std::string digits;
   std::ranges::copy_if(text, std::back_inserter(digits), is_digit);
   const double amount = read_number(digits).value_or(0);

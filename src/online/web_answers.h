@@ -8,6 +8,9 @@
 
 namespace kavendor {
 
+// Markup or a long text, such as a network's login page sends in the server's place, and with status 200.
+bool is_web_page(std::string_view text);
+
 enum class Registration { done, failed, name_taken };
 std::optional<Registration> read_registration(std::string_view text);
 
@@ -21,10 +24,10 @@ struct ScoreRow {
 // One row of the wrong shape spoils the list, since a row's place in it is its rank.
 std::optional<std::vector<ScoreRow>> read_scores(std::string_view text);
 
-// Any text that is short enough to be one, but for a number that is not finite.
+// Any text that is short enough to be one, but for a web page or a number that is not finite.
 std::optional<std::string> read_rank(std::string_view text);
 
-// All the digits of the text taken together, when they make a positive multiple of 1000.
+// All the digits of the text taken together, when they make a positive multiple of 1000 and it is no web page.
 std::optional<double> read_reward(std::string_view text);
 
 // 0 for what is not a number, and 1 for a negative one.

@@ -58,7 +58,8 @@ class Game : public Devices {
   GameState state;
   Saves saves;
 
-  RequestId php_register = RequestId::none;  // The latest request for a leaderboard name.
+  // The leaderboard names that have been asked for and not yet answered.
+  std::map<RequestId, std::string> php_register;
 
   // The acknowledgements of paid rewards that the web server has yet to answer, each with its latest try.
   std::map<std::string, RequestId> open_acknowledgements;

@@ -112,8 +112,8 @@ TEST_F(Account, TheLargestGameTravelsToAnotherDeviceThroughTheRealServer) {
 }
 
 TEST_F(Account, OnlyTenCharactersOfACompleteAnswerBecomeTheId) {
-  for (const Reply& bad :
-       {reply("123456789"), reply("12345678901"), reply("123456789\n"), reply(kId, 500), cut_short(kId)}) {
+  for (const Reply& bad : {reply("123456789"), reply("12345678901"), reply("123456789\n"), reply("<p>401</p>"),
+                           reply(kId, 500), cut_short(kId)}) {
     start_against(bad, free_game());
     game->wait();
     EXPECT_EQ(state().user_id, "") << *bad;
@@ -162,8 +162,8 @@ TEST_F(Account, AFailedSaveEndsAndMayBeTriedAgainAtOnce) {
   const std::vector<std::pair<Reply, std::string>> replies_and_boxes{
       {kHang, ""},
       {kDrop, ""},
-      {reply("success", 500), "success"},
-      {cut_short("success"), "success"},
+      {reply("success", 500), ""},
+      {cut_short("success"), ""},
       {reply("disk\nfull\r\n"), "disk full"},
       {reply(std::string(100'000, 'x')), std::string(160, 'x')}};
   for (const auto& [bad, box] : replies_and_boxes) {

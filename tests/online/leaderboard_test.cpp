@@ -41,6 +41,28 @@ TEST_F(Leaderboard, ANameIsKeptEvenIfThePlayerLeavesBeforeItIsGranted) {
   EXPECT_EQ(saved().php_name, "sara");
 }
 
+TEST_F(Leaderboard, ANameIsKeptWhateverThePromptIsToldBeforeItIsGranted) {
+  std::timed_mutex gate;
+  const ScriptedServer slow([&](const std::string& request) {
+    if (request.find("register&name=115-") == std::string::npos) return ok("2");
+    const std::unique_lock passed(gate, std::chrono::seconds(10));
+    return ok("0");
+  });
+  options.settings.use_server(slow.address());
+  for (const char* second : {"", "taken"}) {
+    std::unique_lock closed(gate);
+    start();
+    game->tap("home_leaderboard");
+    game->answer("sara");
+    game->back();
+    game->tap("home_leaderboard");
+    game->answer(second);
+    closed.unlock();
+    settle();
+    EXPECT_EQ(saved().php_name, "sara") << second;
+  }
+}
+
 TEST_F(Leaderboard, TwoPlayersRegisterRankAndSeeEachOther) {
   use_companion_server();
   start();

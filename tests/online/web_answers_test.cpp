@@ -40,7 +40,10 @@ TEST(WebAnswers, ARewardIsItsDigitsWhenTheyMakeThousands) {
   EXPECT_EQ(read_reward("5000"), 5000);
   EXPECT_EQ(read_reward("gift: 12,000 toman\n"), 12'000);
   EXPECT_EQ(read_reward("1" + std::string(30, '0')), 1e30);
-  for (const std::string& text : {""s, "0"s, "0000"s, "1500"s, "100000000000000000001"s, "1" + std::string(400, '0')}) {
+  EXPECT_EQ(read_reward("5000 ok" + std::string(393, ' ')), 5000);
+  for (const std::string& text :
+       {""s, "0"s, "0000"s, "1500"s, "100000000000000000001"s, "1" + std::string(399, '0'),
+        R"(<html><body style="margin:8px;font-size:14px;color:#000">)"s, "5000 ok" + std::string(394, ' ')}) {
     EXPECT_EQ(read_reward(text), std::nullopt) << text;
   }
 }
@@ -53,7 +56,8 @@ TEST(WebAnswers, TimeAwayAndRank) {
   }
   EXPECT_EQ(read_rank("17\n"), "17");
   EXPECT_EQ(read_rank("\xFF"), "\uFFFD");
-  for (const char* text : {"<html><body>Log in to this network</body></html>", "NaN", "inf", "1e999"}) {
+  for (const std::string& text :
+       {"Log in to this network first"s, "<h1>Log in</h1>"s, "17" + std::string(399, '\n'), "NaN"s, "inf"s, "1e999"s}) {
     EXPECT_EQ(read_rank(text), std::nullopt) << text;
   }
 }

@@ -77,7 +77,7 @@ class Leaderboard : public Screen {
     if (!answer.ok()) return;
     if (answer.id == php_highscore_) take_top_list(answer.text);
     if (!registered()) return;
-    if (answer.id == game_.php_register) ask_standings();
+    if (!std::exchange(was_registered_, true)) ask_standings();
     if (answer.id == php_get_rank_) state_.my_rank = read_rank(answer.text).value_or(state_.my_rank);
     if (answer.id == php_get_score_) take_own_score(answer.text);
     if (answer.id == php_set_score_ && answer.text == "1") ask_standings();
@@ -111,6 +111,7 @@ class Leaderboard : public Screen {
   RequestId php_get_rank_ = RequestId::none;
   RequestId php_get_score_ = RequestId::none;
   RequestId php_set_score_ = RequestId::none;
+  bool was_registered_ = registered();
   bool connected_ = game_.device.is_connected();  // A loss is told as it happens, and so not again by a rebuild.
   int frames_ = 0;
 };
