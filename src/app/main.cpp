@@ -17,7 +17,7 @@ void play(const std::filesystem::path& data, const Settings& settings) {
   Window window(assets);
   Mixer mixer(assets);
   SystemClock clock;
-  DesktopDevice device(!settings.web_server.empty());
+  DesktopDevice device(settings.web_server);
   App app({.canvas = window.canvas(), .sound = mixer, .files = files, .clock = clock, .device = device}, settings);
 
   window.run(

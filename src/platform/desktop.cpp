@@ -12,9 +12,14 @@ Desktop::Desktop(const Host& host, const DialogLook& look, PageHosts pages)
                http_,       dialogs_,   host.device, extension_, services_},
       engine_(host.canvas, http_, services_) {}
 
-void Desktop::step(const Input& input) {
+void Desktop::step(Input input) {
   // Also the input that closes a dialog is the dialog's alone.
   const bool covered = dialogs_.current() != nullptr;
+
+  // The second half of a double click must press neither a dialog that the first has opened nor what one has hidden.
+  if (input.press && !input.press_again) dialog_pressed_ = covered;
+  if (input.press_again && (covered || dialog_pressed_)) input.press.reset();
+
   dialogs_.step(input);
   if (!dialogs_.holds_frames()) engine_.step(covered ? Input{} : input);
 }

@@ -26,7 +26,7 @@ class Desktop {
  public:
   Desktop(const Host& host, const DialogLook& look, PageHosts pages);
 
-  void step(const Input& input);
+  void step(Input input);
   void draw();
 
   const Devices& devices() const { return devices_; }
@@ -42,6 +42,7 @@ class Desktop {
   DesktopServices services_;
   Devices devices_;
   Engine engine_;
+  bool dialog_pressed_ = false;  // The last single click, or first half of a double one, was on a dialog.
 };
 
 }  // namespace kavendor

@@ -2,6 +2,7 @@
 
 #include "platform/curl_http.h"
 #include "platform/disk_files.h"
+#include "platform/system.h"
 #include "support/scenario.h"
 #include "support/scripted_server.h"
 #include "text/persian.h"
@@ -96,6 +97,17 @@ TEST_F(HttpTest, ARequestOfTheLastFrameStillLeaves) {
   CurlHttp(device, files).send({.url = server.address() + "/last"});
   fetch({.url = server.address()});  // The server takes its requests in turn.
   EXPECT_EQ(server.requests("/last").size(), 1);
+}
+
+TEST(DesktopDevice, NeedsNoNetworkForAServerOnLoopback) {
+  for (const char* url : {"http://127.0.0.1:8080", "https://127.8.0.2/x", "http://LocalHost", "http://[::1]:80"}) {
+    EXPECT_TRUE(is_on_loopback(url)) << url;
+  }
+  for (const char* url : {"http://10.0.0.127", "http://127.0.0.1.example", "http://localhost@example.org", "http://"}) {
+    EXPECT_FALSE(is_on_loopback(url)) << url;
+  }
+  EXPECT_TRUE(DesktopDevice("http://localhost").is_connected());
+  EXPECT_FALSE(DesktopDevice("").is_connected());
 }
 
 using Desktop = Scenario;
