@@ -5,8 +5,6 @@
 namespace kavendor {
 namespace {
 
-constexpr float kSmallestText = 7;
-constexpr float kReadableText = 12;
 constexpr float kLineHeight = 1.25;
 
 // Keeps about `kept` bytes at each end, in whole UTF-8 characters.
@@ -21,11 +19,11 @@ std::string without_middle(std::string_view line, std::size_t kept) {
 
 }  // namespace
 
-void draw_text(Canvas& canvas, std::string_view line, Rect place, TextStyle style) {
+void draw_text(Canvas& canvas, std::string_view line, Rect place, TextStyle style, float smallest) {
   const float readable = std::min(style.size, kReadableText);
   float width = canvas.text_width(line, style);
-  while (width > place.w && style.size > kSmallestText) {
-    style.size = std::max(kSmallestText, std::min(style.size - 1, std::ceil(style.size * place.w / width)));
+  while (width > place.w && style.size > smallest) {
+    style.size = std::max(smallest, std::min(style.size - 1, std::ceil(style.size * place.w / width)));
     width = canvas.text_width(line, style);
   }
 

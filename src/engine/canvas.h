@@ -62,7 +62,10 @@ class Canvas : public Interface {
   virtual std::unique_ptr<Still> take_still(const std::function<void()>& paint) = 0;
 };
 
+inline constexpr float kReadableText = 12;
+inline constexpr float kSmallestText = 7;  // For what is worth more whole than readable, like a long amount.
+
 // Draws one line as it stands, aligned in `place`. A line that is too wide shrinks, and at last loses its middle.
-void draw_text(Canvas& canvas, std::string_view line, Rect place, TextStyle style);
+void draw_text(Canvas& canvas, std::string_view line, Rect place, TextStyle style, float smallest = kSmallestText);
 
 }  // namespace kavendor

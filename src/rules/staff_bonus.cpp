@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kMarch = 3;
 constexpr double kCompleted = -1;
-constexpr double kRounding = 1e-12;  // A hundred payments of a fractional income can add up to a hair less.
+constexpr double kRounding = 1 + 1e-12;  // So many payments can come to a hair less than so many hundredths.
 
 double target(const GameState& state) { return 500 * state.income_money; }
 
@@ -20,7 +20,9 @@ bool staff_bonus_offered(const GameState& state, int month) {
   return state.xp_level > 4 && month == kMarch && state.eydi != kCompleted;
 }
 
-double staff_bonus_share(const GameState& state) { return target(state) > 0 ? state.eydi / target(state) : 1; }
+double staff_bonus_share(const GameState& state) {
+  return target(state) > 0 ? state.eydi / target(state) * kRounding : 1;
+}
 
 // Its experience is added directly: the golden era does not double it.
 StaffPayment pay_staff_bonus(GameState& state) {
@@ -30,7 +32,7 @@ StaffPayment pay_staff_bonus(GameState& state) {
   }
   state.eydi += 5 * state.income_money;
   state.xp += state.income_money / 100;
-  if (staff_bonus_share(state) < 1 - kRounding) return StaffPayment::paid;
+  if (staff_bonus_share(state) < 1) return StaffPayment::paid;
 
   const double experience = 2 * state.income_money;
   state.xp += experience;

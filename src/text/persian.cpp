@@ -61,14 +61,19 @@ constexpr char32_t kComma = U'\u060C';
 constexpr char32_t kQuestionMark = U'\u061F';
 constexpr char32_t kPersianZero = U'\u06F0';
 
+// Marks a bracket that is read from the right, and so ends a left-to-right run. No code point has this bit.
+constexpr char32_t kTurned = 1U << 31;
+
 const Letter* find_letter(char32_t code) {
   const auto* const found = std::ranges::lower_bound(kLetters, code, {}, &Letter::code);
   return found != kLetters.end() && found->code == code ? found : nullptr;
 }
 
+bool is_turned(char32_t code) { return (code & kTurned) != 0; }
+
 char32_t as_neighbour(char32_t code) { return code < 255 || code == kQuestionMark ? kNeutral : code; }
 
-bool separates(char32_t code) { return code == kNeutral || code == U' ' || code == kComma; }
+bool separates(char32_t code) { return code == kNeutral || code == U' ' || code == kComma || is_turned(code); }
 
 char32_t shape(const Letter& letter, Joining joining) {
   const auto form = static_cast<char32_t>(joining);
@@ -95,16 +100,28 @@ char32_t known_kin(char32_t code) {
 
 bool is_vowel_mark(char32_t code) { return code >= U'\u064B' && code <= U'\u0655'; }
 
-}  // namespace
-
-Joining sc_vaz(char32_t previous, char32_t next) {
-  const Letter* before = find_letter(previous);
-  const bool joins_previous = !separates(previous) && (before == nullptr || before->joins == Joins::both);
-  return static_cast<Joining>((separates(next) ? 0 : 2) + (joins_previous ? 1 : 0));
+// Mirrors every bracket, but for a pair that lies within one left-to-right run.
+void turn_brackets(std::u32string& text) {
+  constexpr std::u32string_view kPairs = U"()[]{}<>«»";
+  const auto mirrored = [&](char32_t bracket) { return kPairs[kPairs.find(bracket) ^ 1]; };
+  std::vector<char32_t*> open_in_run;
+  for (char32_t& code : text) {
+    if (as_neighbour(code) != kNeutral) open_in_run.clear();
+    const std::size_t kind = kPairs.find(code);
+    if (kind == std::u32string_view::npos) continue;
+    const bool opens = kind % 2 == 0;
+    if (opens || open_in_run.empty()) {
+      code = mirrored(code) | kTurned;
+      if (opens) open_in_run.push_back(&code);
+    } else {
+      *open_in_run.back() = mirrored(*open_in_run.back() & ~kTurned);
+      open_in_run.pop_back();
+    }
+  }
 }
 
-std::string sc_persian(std::string_view text) {
-  const std::u32string logical = U' ' + code_points(text) + U' ';
+std::string to_visual(const std::u32string& text) {
+  const std::u32string logical = U' ' + text + U' ';
   std::u32string visual;
   visual.reserve(logical.size());
 
@@ -122,9 +139,9 @@ std::string sc_persian(std::string_view text) {
     if (const Letter* letter = find_letter(code)) {
       end_run();
       visual += shape(*letter, sc_vaz(previous, next));
-    } else if (code == U' ' && (previous != kNeutral || next != kNeutral)) {
+    } else if (is_turned(code) || (code == U' ' && (previous != kNeutral || next != kNeutral))) {
       end_run();
-      visual += code;
+      visual += code & ~kTurned;
     } else {
       visual += with_persian_digit(code);
       ++run;
@@ -134,11 +151,22 @@ std::string sc_persian(std::string_view text) {
   return to_utf8(visual);
 }
 
+}  // namespace
+
+Joining sc_vaz(char32_t previous, char32_t next) {
+  const Letter* before = find_letter(previous);
+  const bool joins_previous = !separates(previous) && (before == nullptr || before->joins == Joins::both);
+  return static_cast<Joining>((separates(next) ? 0 : 2) + (joins_previous ? 1 : 0));
+}
+
+std::string sc_persian(std::string_view text) { return to_visual(code_points(text)); }
+
 std::string shape_typed(std::string_view text) {
   std::u32string known = code_points(text);
   std::erase_if(known, is_vowel_mark);
   std::ranges::transform(known, known.begin(), known_kin);
-  return sc_persian(to_utf8(known));
+  if (has_persian_letter(text)) turn_brackets(known);
+  return to_visual(known);
 }
 
 bool has_persian_letter(std::string_view text) {

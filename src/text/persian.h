@@ -20,7 +20,7 @@ Joining sc_vaz(char32_t previous, char32_t next);
 std::string sc_persian(std::string_view text);
 
 // The same for a text that the player typed. Keyboards give characters that shaping does not know: Arabic letters
-// are drawn as their Persian kin, the half space as a blank, and vowel marks not at all.
+// are drawn as their Persian kin, the half space as a blank, and vowel marks not at all. Brackets face what they hold.
 std::string shape_typed(std::string_view text);
 
 // Whether a text has a letter that is read from the right. Persian digits are not.

@@ -111,11 +111,11 @@ class TopBar : public GameObject {
     draw_text(canvas, sc_triple(state_.money), kMoneyPanel.left_part(kMoneyPanel.w - 32).inset(9, 0),
               kOutlined.sized(20).aligned(Align::right));
 
-    const double share = state_.xp / state_.xp_next;
-    draw_bar(canvas, kExperienceBar, share, kWell);
+    draw_bar(canvas, kExperienceBar, state_.xp / state_.xp_next, kWell);
+    // Multiplied first: 0.29 * 100 falls a hair short of 29.
     const std::string experience = state_.xp_level < kPercentFromLevel
                                        ? sc_triple(state_.xp) + " / " + sc_triple(state_.xp_next)
-                                       : plain_digits(share * 100) + " / 100";
+                                       : plain_digits(state_.xp * 100 / state_.xp_next) + " / 100";
     draw_text(canvas, experience, kExperienceBar.inset(8, 0), kOutlined.sized(14));
 
     canvas.fill(kLevelBadge, kGold.face, kLevelBadge.h);

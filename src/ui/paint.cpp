@@ -18,6 +18,11 @@ void draw_locked_slot(Canvas& canvas, Rect area) {
   canvas.picture("icons/locked", area.square(30), {.tint = kWhite.faded(0.55F)});
 }
 
+void draw_waiting_slot(Canvas& canvas, Rect area) {
+  canvas.fill(area, kTrack, kRadius);
+  canvas.picture("icons/hourglass-not-done", area.square(40), {});
+}
+
 void draw_bar(Canvas& canvas, Rect area, double share, Color track, Color fill) {
   canvas.fill(area, track, area.h);
   if (!(share > 0)) return;

@@ -14,8 +14,9 @@ namespace kavendor {
 // A card on its edge. Gives back its face.
 Rect draw_card(Canvas& canvas, Rect area, Tone tone = kCard, bool sunk = false);
 
-// The hollow that a control leaves while it is not open to the player.
+// The hollow that a control leaves while it is not open to the player, and while it is only waiting to come back.
 void draw_locked_slot(Canvas& canvas, Rect area);
+void draw_waiting_slot(Canvas& canvas, Rect area);
 
 // A bar filled from the left by `share`, cut to the range from 0 to 1.
 void draw_bar(Canvas& canvas, Rect area, double share, Color track, Color fill = kBarFill);

@@ -38,6 +38,19 @@ TEST(Persian, TypedTextJoinsWhateverKeyboardItCameFrom) {
   EXPECT_FALSE(has_persian_letter("۰۹۱۲ José"));
 }
 
+TEST(Persian, TypedBracketsFaceWhatTheyHold) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"ب (ت)", " (\uFE95) \uFE8F "},
+      {"[ب 12]، «ت»", " «\uFE95» ،[۱۲ \uFE8F] "},
+      {"(ب (a) ت) b", "b  (\uFE95 (a) \uFE8F) "},
+      {"ب (", " ) \uFE8F "},
+      {"ب a (b) c ت", " \uFE95 a (b) c \uFE8F "},
+      {"a :)", " a :) "},
+  };
+  for (const auto& [typed, visual] : cases) EXPECT_EQ(shape_typed(typed), visual) << typed;
+  EXPECT_EQ(sc_persian("ب (ت) ث"), " \uFE99 )\uFE95( \uFE8F ");
+}
+
 TEST(Persian, BreaksAndWrapsLinesInReadingOrder) {
   EXPECT_THAT(lines_from_top("سه#دو#یک"), ElementsAre("یک", "دو", "سه"));
   const auto fits = [](std::string_view line) { return text_length(line) <= 6; };

@@ -36,6 +36,11 @@ TEST_F(Frame, ExperienceShowsAsAPercentFromLevelTen) {
   EXPECT_TRUE(shows("1,250 / 3,200"));
   state().xp_level = 10;
   EXPECT_TRUE(shows("39 / 100"));
+  state().xp_next = 102'400;
+  for (const int percent : {29, 57, 58}) {
+    state().xp = 1024 * percent;
+    EXPECT_TRUE(shows(std::to_string(percent) + " / 100")) << percent;
+  }
 }
 
 TEST_F(Frame, TheExitPromptSavesAsItOpensAndLetsTheGameRunOn) {

@@ -17,7 +17,7 @@ constexpr Rect kStory{44, 314, 392, 106};
 constexpr Rect kPrice{40, 426, 400, 44};
 
 constexpr std::array kScenes{
-    Scene{"art/backdrop_night", {"icons/pirate-flag", "icons/tent", "icons/bomb"}},
+    Scene{"art/backdrop_night", {"icons/pirate-flag", "icons/camping", "icons/bomb"}},
     Scene{"art/backdrop_city", {"icons/microscope", "icons/man-scientist-default", "icons/light-bulb"}},
     Scene{"art/backdrop_dust", {"icons/palm-tree", "icons/tornado", "icons/houses"}},
     Scene{"art/backdrop_city", {"icons/face-with-medical-mask", "icons/microbe", "icons/ambulance"}},

@@ -131,13 +131,15 @@ class Store : public Screen {
                       return Amount{r, "+" + sc_triple(starter_amount(state_, r))};
                     }));
       case Offer::incomes:
-        return sell(Item::kavendor_offer_1, {"icons/rocket", "درآمد دو برابر", "درآمد شما در هر ساعت، پس از خرید"},
+        return sell(Item::kavendor_offer_1,
+                    {"icons/rocket", "درآمد دو برابر", "درآمد ساعتی تازه، بدون اثر پروژه های هسته ای"},
                     amounts_of(kMeans, [&](Resource r) {
                       return Amount{r, sc_triple(doubled(state_.hourly(r)))};
                     }));
       case Offer::promotion: return promote();
       case Offer::capacities:
-        return sell(Item::kavendor_offer_3, {"icons/package", "ظرفیت دو برابر", "ظرفیت منابع شما، پس از خرید"},
+        return sell(Item::kavendor_offer_3,
+                    {"icons/package", "ظرفیت دو برابر", "ظرفیت تازه، بدون اثر پروژه های هسته ای"},
                     amounts_of(kStocks, [&](Resource r) {
                       const double capacity = with_capacity_skill(state_, doubled(state_.capacity[r]));
                       return Amount{r, sc_triple(capacity), capacity > kLargeCapacity ? 14.F : 17.F};

@@ -45,7 +45,7 @@ constexpr std::array kPages{
           "دکمه ارتقا در صفحه همان وزارتخانه است"}},
     Page{{"art/backdrop_meadow", {"icons/straight-ruler", "icons/national-park", "icons/coin"}},
          "اول زمین، بعد سطح",
-         {"هزینه ساخت سطح 4 چهار برابر سطح 1 است",
+         {"هزینه ساخت سطح ،4 چهار برابر سطح 1 است",  // Drawn with the comma after the number.
           "ولی اثر آن فقط دو برابر است",
           "تا زمین خالی دارید، سطح 1 به صرفه تر است"}},
     Page{{"art/backdrop_meadow", {"icons/cow", "icons/tractor", "icons/fish"}},
@@ -108,7 +108,7 @@ constexpr std::array kPages{
          {"انباری که پر شده باشد دیگر چیزی نمی گیرد",
           "پیش از خروج از بازی، اضافه ها را بفروشید",
           "یا انبار را ارتقا دهید"}},
-    Page{{"art/backdrop_night", {"icons/crescent-moon", "icons/alarm-clock", "icons/money-bag"}},
+    Page{{"art/backdrop_night", {"icons/bed", "icons/alarm-clock", "icons/money-bag"}},
          "هشت ساعت دوری",
          {"درآمدها در نبود شما هم جمع می شوند",
           "ولی هر بار فقط تا هشت ساعت",

@@ -80,7 +80,7 @@ class Home : public Screen {
     if (state_.tutorial >= kMarketStep) {
       create<Button>("home_market", kMarket, tile("بازار", "icons/balance-scale"), going_to(room_market));
     }
-    if (state_.tutorial >= kEverythingStep) create_late_controls();
+    if (open_) create_late_controls();
     create<Button>("home_settings", kSettings, tile("تنظیمات", "icons/gear"),
                    [&settings = create<SettingsController>()] { settings.open(); });
     look_after_account(place);
@@ -101,8 +101,7 @@ class Home : public Screen {
 
   // The golden badge, the staff bonus and the atom programme share the row as they are there.
   void create_middle_row() {
-    const bool open = state_.tutorial >= kEverythingStep;
-    const bool badge = open && state_.publish_market == Edition::operator_;
+    const bool badge = open_ && state_.publish_market == Edition::operator_;
     const bool bonus = staff_bonus_offered(state_, game_.clock.month());
     const int tiles = badge ? 2 : 1;
     const float width = (kMiddleRow.w + kGap - (bonus ? kBonusWidth + kGap : 0)) / tiles - kGap;
@@ -111,7 +110,7 @@ class Home : public Screen {
     if (bonus) create<StaffBonus>(kMiddleRow.left_part(kBonusWidth).moved(width + kGap, 0));
     Face atom = tile("انرژی هسته ای", "art/nuclear_plant");
     if (!badge && !bonus) atom = {.label = atom.label, .icon = atom.icon, .size = 22};
-    if (open) create<Button>("home_atom", atom_, atom, [this] { enter_atom(); }).silent();
+    if (open_) create<Button>("home_atom", atom_, atom, [this] { enter_atom(); }).silent();
     if (!badge) return;
     Face golden = tile("دوران طلایی", "icons/crown");
     golden.tone = {kDark, kGold.edge, kGold.face};
@@ -133,11 +132,14 @@ class Home : public Screen {
   }
 
   void draw(Canvas& canvas) const override {
+    // Once everything is open only business support can be absent, while its allowance grows back.
+    const auto draw_slot = open_ ? draw_waiting_slot : draw_locked_slot;
     for (const Rect slot : {kProfile, kSupport, kFinance, kAdvice, atom_, kAchievements, kMarket, kLeaderboard}) {
-      if (layer().object_at(slot.centre()) == nullptr) draw_locked_slot(canvas, slot);
+      if (layer().object_at(slot.centre()) == nullptr) draw_slot(canvas, slot);
     }
   }
 
+  bool open_ = state_.tutorial >= kEverythingStep;  // As it was when the controls were created.
   Rect atom_;
   Handle<AdviceBoard> advice_;
 };

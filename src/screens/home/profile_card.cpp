@@ -9,6 +9,23 @@ namespace {
 
 constexpr float kPortrait = 56;
 constexpr float kScoreWidth = 190;
+constexpr float kLongNameSize = 14;
+constexpr float kLongNamePitch = 19;
+
+// A name that would be small on one line takes two.
+void draw_name(Canvas& canvas, const std::string& title, const std::string& name, Rect row, const TextStyle& style) {
+  const TextStyle small = style.sized(kLongNameSize);
+  const auto fits = [&](std::string_view line) { return canvas.text_width(shape_typed(line), small) <= row.w; };
+  const std::string whole = title + " " + name;
+  if (fits(whole)) {
+    // Shaped apart, so that the title stands at the right of a Latin name too.
+    return draw_text(canvas, shape_typed(name) + sc_persian(title), row, style.sized(20));
+  }
+  const std::string first = wrap_line(whole, fits).front();
+  const Rect upper = row.band(-2, kLongNamePitch);
+  draw_text(canvas, shape_typed(first), upper, small);
+  draw_text(canvas, shape_typed(whole.substr(first.size())), upper.moved(0, kLongNamePitch), small, kReadableText);
+}
 
 }  // namespace
 
@@ -38,9 +55,7 @@ void ProfileCard::paint(Canvas& canvas, Rect face) const {
   const Rect lines{score.right() + kGap, face.centre().y - 27, portrait.x - score.right() - 2 * kGap, 54};
   if (state_.profile_name.empty()) return draw_label(canvas, "خود را معرفی کنید", lines, style.sized(16));
   draw_text(canvas, "Kavendor:", lines.band(0, 22), style.sized(14));
-  // Shaped apart, so that the title stands at the right of a Latin name too.
-  const std::string title = sc_persian(state_.profile_sex ? "خانم" : "آقای");
-  draw_text(canvas, shape_typed(state_.profile_name) + title, lines.band(22, 30), style.sized(20));
+  draw_name(canvas, state_.profile_sex ? "خانم" : "آقای", state_.profile_name, lines.band(22, 30), style);
 }
 
 }  // namespace kavendor

@@ -13,6 +13,7 @@ namespace {
 constexpr float kBarWidth = 74;
 constexpr float kButtonHeight = 44;
 constexpr double kLongCapacity = 10'000'000;
+constexpr double kFullWidthAmount = 1e14;  // From here on an amount has no room to spare.
 constexpr double kLongIncome = 1'000'000;
 
 }  // namespace
@@ -20,7 +21,8 @@ constexpr double kLongIncome = 1'000'000;
 void draw_income(Canvas& canvas, const GameState& state, Resource resource, Rect area, float opacity) {
   if (opacity <= 0) return;
   const TextStyle caption = kSmall.sized(12).in(kPaleInk.faded(opacity));
-  const TextStyle amount = kStrong.sized(state.income[resource] > kLongIncome ? 13 : 16).in(kMint.faded(opacity));
+  const Color ink = state.income[resource] < 0 ? kRed : kMint;
+  const TextStyle amount = kStrong.sized(state.income[resource] > kLongIncome ? 13 : 16).in(ink.faded(opacity));
   canvas.fill(area, kWell.faded(opacity), kGap);
   draw_label(canvas, "درآمد", area.band(2, area.h / 3 - 2), caption);
   draw_text(canvas, sc_triple(hourly_production(state, resource)), area.inset(2, 0), amount);
@@ -50,7 +52,7 @@ ResourcesPanel::ResourcesPanel(Place place, float top, Rect income_strip)
     : GameObject(place, "home_resources", {kContent.x, top, kContent.w, kHeight}), income_strip_(income_strip) {
   for (const Resource resource : kStocks) {
     create<StorageButton>(column(resource).band(column(resource).h - kButtonHeight, kButtonHeight), resource);
-    if (effective_capacity(state_, resource) > kLongCapacity) amount_size_ = 13;
+    if (effective_capacity(state_, resource) > kLongCapacity) long_amounts_ = true;
   }
 }
 
@@ -67,12 +69,15 @@ void ResourcesPanel::draw(Canvas& canvas) const {
              kStrong.aligned(Align::right));
 
   canvas.fill(bounds(), kDark, kRadius);
+  const float size = long_amounts_ ? 13 : 16;
   for (const Resource resource : kStocks) {
     const Rect area = column(resource);
     const double capacity = effective_capacity(state_, resource);
+    const Rect amounts = area.inset(capacity < kFullWidthAmount ? 3 : 0, 0);
+    if (long_amounts_ && resource != kStocks.back()) canvas.fill({area.x - 2.5F, area.y + 38, 1, 36}, kFaintInk, 0);
     canvas.picture(resource_icon(resource), area.band(1, 34).square(34), {});
-    draw_text(canvas, sc_triple(state_.store[resource]), area.band(37, 20), kOutlined.sized(amount_size_));
-    draw_text(canvas, sc_triple(capacity), area.band(57, 18), kOutlined.sized(amount_size_ - 1));
+    draw_text(canvas, sc_triple(state_.store[resource]), amounts.band(37, 20), kOutlined.sized(size));
+    draw_text(canvas, sc_triple(capacity), amounts.band(57, 18), kOutlined.sized(size - 1));
     draw_bar(canvas, Rect::around(area.band(78, 8).centre(), kBarWidth, 8), state_.store[resource] / capacity, kWell);
     draw_income(canvas, state_, resource, area.band(91, 53), show_income_.opacity());
   }

@@ -47,7 +47,7 @@ class ResourcesPanel : public GameObject {
 
   Rect income_strip_;
   Fade show_income_{true};
-  float amount_size_ = 16;
+  bool long_amounts_ = false;  // They are drawn smaller, with a rule between the columns.
 };
 
 }  // namespace kavendor

@@ -82,7 +82,10 @@ TEST_F(Home, TheStaffBonusIsAHundredPaymentsInMarch) {
   start(employer);
   state().income_money = 693.1370849898476;
   state().money = 1e6;
-  for (int payment = 1; payment < 100; ++payment) game->tap("home_eydi");
+  for (int payment = 1; payment < 100; ++payment) {
+    game->tap("home_eydi");
+    EXPECT_TRUE(shows(std::to_string(payment) + " / 100")) << payment;
+  }
   EXPECT_EQ(state().message, "");
   game->tap("home_eydi");
   EXPECT_EQ(take_message().first, "شما با پرداخت تمام عیدی کارمندان 1,386 تجربه");

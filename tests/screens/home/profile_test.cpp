@@ -42,6 +42,31 @@ TEST_F(Profile, APersianNameSurvivesASaveAndANewLaunch) {
   EXPECT_TRUE(shows("0912 345"));
 }
 
+TEST_F(Profile, ADoubleClickNeitherEntersNorLeavesAPrompt) {
+  const auto double_click = [&](Point point) {
+    game->at(point);
+    game->step({.press = point, .held = point, .press_again = true});
+    game->frames(1);
+  };
+  double_click({150, 492});  // The city row, and then the cancel button.
+  ASSERT_EQ(game->dialog(), "شهر محل سکونت خود را وارد کنید");
+  type("یزد");
+  double_click({330, 492});  // The confirm button, and then the city row.
+  EXPECT_EQ(state().profile_city, "یزد");
+  EXPECT_EQ(game->dialog(), "");
+
+  double_click({158, 290});  // The month's arrow still counts every press.
+  EXPECT_EQ(state().profile_birth_month, 3);
+}
+
+TEST_F(Profile, ALongNameStaysReadableOnTheCard) {
+  for (const std::string& text : {std::string("سید محمدرضا میرمحمدی نیشابوری طباطبایی یزدان"), std::string(34, 'w')}) {
+    state().profile_name = text;
+    enter(room_home);
+    for (const DrawnText& drawn : game->texts()) EXPECT_GE(drawn.area.h, 12 * 1.25) << drawn.text;
+  }
+}
+
 TEST_F(Profile, TheDateWrapsBothWaysAndEveryArrowSaves) {
   const auto on_disk = [&] {
     const SavedState s = saved();
